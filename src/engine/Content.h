@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Node.h"
+
+namespace engine {
+
+/// The painter's surface; only the engine knows what it is.
+class Canvas;
+
+/// What a leaf of the display tree draws, in its own coordinates.
+class Content {
+public:
+    virtual ~Content() = default;
+
+    virtual Rect extent() const = 0;
+    virtual bool hasPaintAt(Point point) const { return extent().contains(point); }
+    virtual void paint(Canvas& canvas) const = 0;
+    /// False for what has a shape but is never seen.
+    virtual bool seen() const { return true; }
+
+    /// Changes whenever the look does, so that only changed things are repainted.
+    std::uint64_t revision() const { return revision_; }
+
+protected:
+    void changed() { ++revision_; }
+
+private:
+    std::uint64_t revision_ = 0;
+};
+
+/// A node that draws. Without a name or listeners it counts as its parent's own paint for the pointer.
+class Leaf : public Node, public Content {
+public:
+    const Content* content() const final { return this; }
+};
+
+}  // namespace engine
