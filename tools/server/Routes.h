@@ -1,0 +1,9 @@
+#pragma once
+
+#include "server/Server.h"
+
+namespace server {
+
+void addConsentRoutes(Server& server);
+
+}  // namespace server
