@@ -1,0 +1,10 @@
+#pragma once
+
+#include "props/Buttons.h"
+
+namespace shell {
+
+/// A wide button that shows the text of this key of the string table.
+engine::Symbol captionedButton(props::Icon icon, engine::Color color, std::string_view key);
+
+}  // namespace shell

@@ -1,0 +1,59 @@
+#include "shell/MoreGames.h"
+
+#include "engine/Runtime.h"
+#include "props/Buttons.h"
+#include "shell/Frames.h"
+#include "shell/GameMain.h"
+
+namespace shell {
+
+using namespace engine;
+
+void MoreGames::place(Timeline& root) {
+    // Some stages put the holder at x 315. It stands there all along, so that the button never jumps.
+    Timeline holder("MoreGamesButtonHolder");
+    holder.add("more_btn", props::roundButton(props::Icon::MoreGames, props::palette::violet, 96))
+        .at(-139, 0);
+    holder.script(1, [](Clip& self) { game().moreGames.arm(self.child("more_btn")); });
+    root.add("more_mvv", holder).from(frames::firstOfRecipeA).at(315, 60).tier(Tier::Controls);
+}
+
+void MoreGames::start() {
+    constexpr int priority = 10;
+    Publisher& sdk = instanceOf<Publisher>();
+    sdk.init(outside().settings.gameKey);
+    sdk.on(Publisher::MOREAPPS_CLICKED, *this, &MoreGames::leaveForStore, priority);
+    sdk.on(Publisher::BANNER_CLICKED, *this, &MoreGames::leaveForStore, priority);
+    sdk.on(Publisher::MOREAPPS_DISMISSED, *this, &MoreGames::halMoreAppsDismissed, priority);
+}
+
+void MoreGames::btnLinkHandler() {
+    instanceOf<Ads>().setVisibility(false);
+    instanceOf<Publisher>().showMoreGamesApp(root_);
+}
+
+void MoreGames::arm(Node& button) {
+    button.on(events::press, *this, [this](Event& press) {
+        press.stop();
+        btnLinkHandler();
+    });
+}
+
+void MoreGames::leaveForStore() {
+    HalVaneOutClick_ = true;
+    sound_.activateSound(false);
+    presence_.chartBoostInterstitial = true;
+    stage().on(events::activate, *this, &MoreGames::halvaneOnActivate);
+}
+
+void MoreGames::halvaneOnActivate() {
+    stage().off(events::activate, *this);
+    if (std::exchange(HalVaneOutClick_, false) && !presence_.resumeOn) sound_.activateSound(true);
+}
+
+void MoreGames::halMoreAppsDismissed() {
+    if (std::exchange(HalVaneOutClick_, false)) sound_.activateSound(true);
+    instanceOf<Ads>().setVisibility(true);
+}
+
+}  // namespace shell

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/Symbol.h"
+
+// The shell's view of the outside services. Each class behaves as its service does where it is absent. The
+// shell reaches it with `engine::instanceOf`, so a subclass offered with `engine::provide` takes its place.
+namespace shell {
+
+class AdvertisingId {
+public:
+    struct Answer {
+        std::optional<std::string> id;
+        bool trackingLimited = false;
+    };
+
+    virtual ~AdvertisingId() = default;
+
+    virtual void request(engine::Handler<Answer> received) { received({}); }
+};
+
+class Consent {
+public:
+    struct Setup {
+        engine::Node& root;
+        double stageWidth;
+        double stageHeight;
+        double popupSize;
+        engine::Callback severStringLoaded;
+        engine::Callback allFormsClosedFun;
+    };
+
+    virtual ~Consent() = default;
+
+    /// With nobody to ask, it hands over to the game at once.
+    virtual void init(const Setup& setup) { setup.allFormsClosedFun(); }
+    virtual std::optional<int> number(const std::string& /*name*/) { return {}; }
+    virtual std::optional<std::string> text(const std::string& /*name*/) { return {}; }
+    virtual void setNumber(const std::string& /*name*/, int /*value*/) {}
+    virtual void makeCallbackToServer() {}
+    virtual void addConfigBtn(engine::Node& /*holder*/) {}
+};
+
+/// The loading overlay that an interstitial comes behind.
+enum class AdOverlay { First, Third };
+
+class Ads : public engine::Dispatcher {
+public:
+    static constexpr std::string_view SCREEN_DISMISSED = "SCREEN_DISMISSED";
+    static constexpr std::string_view FAILED_LOAD = "FAILED_LOAD";
+
+    virtual bool isSupported() { return false; }
+    /// Ends with one of the two events.
+    virtual void showInterstitialAd(AdOverlay) { dispatch(FAILED_LOAD); }
+    /// Of the ad banner.
+    virtual void setVisibility(bool) {}
+};
+
+class SecondAdNetwork {
+public:
+    virtual ~SecondAdNetwork() = default;
+
+    virtual bool hasInterstitial() { return false; }
+    virtual void showInterstitial() {}
+};
+
+class Rating {
+public:
+    virtual ~Rating() = default;
+
+    virtual bool areRatingConditionsMet() { return false; }
+    virtual bool didRateCurrentVersion() { return false; }
+    virtual void showRatingDialog() {}
+    virtual void incrementEventCounter() {}
+};
+
+class Publisher : public engine::Dispatcher {
+public:
+    static constexpr std::string_view MOREAPPS_CLICKED = "moreAppsClicked";
+    static constexpr std::string_view MOREAPPS_DISMISSED = "moreAppsDismissed";
+    static constexpr std::string_view BANNER_CLICKED = "bannerClicked";
+
+    struct Strip {
+        engine::Rect box;
+        /// Where the thumbnails go, measured from the strip's corner.
+        engine::Rect container;
+        double thumbSize;
+    };
+
+    virtual void init(const std::string& /*gameKey*/) {}
+    /// Acts only on its first call.
+    virtual void initByEvent() {}
+    virtual void showMoreGamesApp(engine::Node& /*root*/) {}
+    virtual void showHorizontalStrip(engine::Node& /*parent*/, const Strip&) {}
+    /// An area that shows a strip while it is on the stage, with its origin at the top left.
+    virtual engine::Symbol bannerArea(double /*width*/, double /*height*/) { return engine::nothing(); }
+};
+
+}  // namespace shell
