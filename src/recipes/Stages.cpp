@@ -1,0 +1,57 @@
+#include "recipes/Stages.h"
+
+#include "props/Kitchens.h"
+#include "recipes/Chain.h"
+#include "recipes/HintHand.h"
+#include "recipes/Levels.h"
+#include "recipes/Root.h"
+
+namespace recipes {
+
+using namespace engine;
+
+namespace {
+
+struct Backdrop {
+    int firstLevel;
+    int lastLevel;
+    Art (*view)(props::Kitchen);
+};
+
+constexpr Backdrop backdrops[]{
+    {1, 24, props::kitchenCounter},
+    {25, 25, props::partyTable},
+    {41, 61, props::kitchenCounter},
+    {62, 62, props::partyTable},
+};
+
+void addKitchens(Timeline& root) {
+    for (const auto& [first, last, view] : backdrops) {
+        const auto kitchen = recipeOf(first) == Recipe::A ? props::Kitchen::Layer : props::Kitchen::Marble;
+        root.add("kitchen", view(kitchen)).frames(frameOf(first), frameOf(last));
+    }
+}
+
+void addFixtures(Timeline& root, Recipe recipe) {
+    const int first = firstLevel(recipe);
+    const int last = lastLevel(recipe);
+    for (int level = first; level <= last; ++level) root.label(frameOf(level), labelOf(level));
+    root.add("hand_mc", make<HintHand>()).frames(frameOf(first), frameOf(last));
+    root.add("black_screen", stageCurtain()).frames(frameOf(first), frameOf(last)).tier(Tier::Cover);
+}
+
+}  // namespace
+
+void addStages(Timeline& root) {
+    addKitchens(root);
+    // Later areas lie on top, which matters only where an object stays on into another area's stage.
+
+    addFixtures(root, Recipe::A);
+    addFixtures(root, Recipe::B);
+}
+
+void resetRecipes() {
+    state() = {};
+}
+
+}  // namespace recipes

@@ -1,0 +1,108 @@
+#include "support/RecipePlayer.h"
+
+#include <algorithm>
+
+#include "recipes/Root.h"
+#include "recipes/Stages.h"
+#include "support/moves/Moves.h"
+
+namespace support {
+
+using engine::Point;
+using recipes::Recipe;
+
+namespace {
+
+struct StageMoves {
+    std::vector<int> levels;
+    void (*play)(RecipePlayer&);
+};
+
+const std::vector<StageMoves> stageMoves{};
+
+}  // namespace
+
+void RecipePlayer::startAtMenu() {
+    start();
+    waitForLabel("play_page");
+    tap("root.title_mc.btnPlay");
+    waitForLabel("level_select");
+}
+
+void RecipePlayer::startAt(int level) {
+    start();
+    waitForLabel("play_page");
+    runtime().run([&] {
+        recipes::resetRecipes();
+        recipes::state().shape_var = shape;
+        recipes::state().cream_varr = topping + 1;
+        clip("root").gotoAndStop(recipes::labelOf(level));
+        recipes::blockInput(false);
+    });
+}
+
+void RecipePlayer::choose(Recipe recipe) {
+    tap(recipe == Recipe::A ? "root.lev2" : "root.lev3");
+    waitForLabel(recipes::labelOf(recipes::firstLevel(recipe)));
+}
+
+int RecipePlayer::level() {
+    const std::string label = clip("root").currentLabel();
+    return label.starts_with("level") && label != "level_select" ? std::stoi(label.substr(5)) : 0;
+}
+
+void RecipePlayer::playStage() {
+    const int played = level();
+    const auto moves = std::ranges::find_if(
+        stageMoves, [&](const StageMoves& row) { return std::ranges::count(row.levels, played) > 0; });
+    if (moves == stageMoves.end()) throw std::runtime_error("No moves for " + clip("root").currentLabel());
+    moves->play(*this);
+    if (played == recipes::lastLevel(recipes::recipeOf(played))) {
+        waitUntilPressable("root.play_again_btn");
+    } else {
+        waitForLabel(recipes::labelOf(played + 1));
+    }
+}
+
+void RecipePlayer::playUntil(int wanted) {
+    while (level() < wanted) playStage();
+}
+
+void RecipePlayer::playRecipe(Recipe recipe) {
+    choose(recipe);
+    playUntil(recipes::lastLevel(recipe));
+    playStage();
+}
+
+void RecipePlayer::carry(const std::string& object, const std::string& target) {
+    const std::string path = "root." + object;
+    if (missesFirst) {
+        waitUntilPressable(path);
+        drag(path, farFrom(target));
+    }
+    press(path);
+    glideTo(middleOf(target));
+    release();
+}
+
+void RecipePlayer::setDown(const std::string& target) {
+    waitUntil("something on the pointer", [&] { return stage().carried() != nullptr; });
+    for (const Point point : {farFrom(target), middleOf(target)}) {
+        if (!missesFirst && point != middleOf(target)) continue;
+        glideTo(point);
+        if (!stage().pointerDown()) press(point);
+        release();
+    }
+}
+
+Point RecipePlayer::middleOf(const std::string& target) {
+    return node("root." + target).stageBox().centre();
+}
+
+/// Near a lower corner, where no button is.
+Point RecipePlayer::farFrom(const std::string& target) {
+    return {middleOf(target).x < engine::stageWidth / 2 ? engine::stageWidth - 2 : 2,
+            engine::stageHeight - 2};
+}
+
+}  // namespace support
