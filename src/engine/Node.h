@@ -144,14 +144,16 @@ public:
     std::uint64_t serial() const { return serial_; }
 
 protected:
-    void setOnStage(bool onStage);
     virtual void stageChanged() {}
 
 private:
     friend class Clip;
+    friend class Runtime;
+    friend class Stage;
 
     Rect boxUnder(const Matrix& matrix) const;
     bool covers(Point local) const;
+    void setOnStage(bool onStage);
     std::shared_ptr<Node> detach();
     void attach(std::shared_ptr<Node> child, std::size_t depth);
     [[noreturn]] void throwMissing(std::string_view path) const;

@@ -75,6 +75,8 @@ Stage& stage();
 platform::Platform& outside();
 /// Milliseconds of game time.
 double now();
+/// Whether the game's clock has got to this time, rounding errors aside.
+bool reached(double milliseconds);
 double random();
 void log(std::string_view line);
 

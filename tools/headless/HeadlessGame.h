@@ -29,6 +29,9 @@ struct Happening {
     std::string what;
 };
 
+/// Starts Qt without a display, once for the process. A game does so itself.
+void startQt();
+
 /// The engine on the desktop's real files and network, without a window or a loudspeaker.
 /// The stage is empty until `start`.
 class HeadlessGame {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "desktop/DiskFiles.h"
+#include "desktop/JsonStores.h"
+#include "desktop/QtHttp.h"
+#include "platform/Platform.h"
+
+namespace desktop {
+
+struct ServiceOptions {
+    std::filesystem::path dataDir;
+    /// These replace the build's hosts unless they are empty.
+    std::string consentUrl;
+    std::string publisherUrl;
+    bool demoAds = false;
+};
+
+/// The platform that the game gets with and without a window.
+class Services {
+public:
+    Services(const ServiceOptions& options, platform::Audio& audio, platform::System& system, platform::Device device);
+
+    platform::Platform& platform() { return platform_; }
+
+private:
+    DiskFiles files_;
+    JsonStores stores_{files_};
+    QtHttp http_;
+    platform::Platform platform_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QRect>
+#include <vector>
+
+#include "engine/Content.h"
+
+namespace engine {
+
+/// What decides how a leaf looks, or what a group does to its members. Equal looks paint equal pixels.
+struct Look {
+    Matrix matrix;
+    double alpha = 1;
+    std::uint64_t revision = 0;
+    std::optional<Rect> crop;
+    std::optional<Art> mask;
+    ColorTransform colorTransform;
+    std::optional<Glow> glow;
+
+    /// Whether the members must be painted apart and treated before they join the picture.
+    bool needsLayer() const { return mask || glow || colorTransform != ColorTransform{}; }
+    /// In pixels.
+    int glowRadius() const;
+    bool operator==(const Look&) const = default;
+};
+
+/// A leaf, or a group with an effect, whose members follow it in the list.
+struct DrawItem {
+    std::uint64_t id;
+    Look look;
+    /// Null for a group.
+    const Content* content;
+    /// The pixels that it may touch.
+    QRect bounds;
+    std::size_t members = 0;
+};
+
+/// Bottom first.
+using DrawList = std::vector<DrawItem>;
+
+/// What shows of `root` within `area`, leaving its own pose aside. `solid` also shows what is unseen.
+DrawList flatten(const Node& root, const Matrix& matrix, const QRect& area, bool solid = false);
+
+}  // namespace engine
