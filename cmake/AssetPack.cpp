@@ -2,5 +2,6 @@
 asm(".pushsection .rodata\n"
     ".globl kitchenAssetPack\n"
     ".balign 16\n"
-    "kitchenAssetPack: .incbin \"" ASSET_PACK "\"\n"
+    "kitchenAssetPack: .incbin \"" ASSET_PACK
+    "\"\n"
     ".popsection\n");

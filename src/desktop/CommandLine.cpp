@@ -25,13 +25,15 @@ CommandLine::CommandLine(const QString& program, const QString& description,
     });
 
     if (!parser_.parse(QCoreApplication::arguments())) fail(parser_.errorText());
-    if (!parser_.positionalArguments().empty()) fail("Unexpected argument '" + parser_.positionalArguments()[0] + "'.");
+    if (!parser_.positionalArguments().empty())
+        fail("Unexpected argument '" + parser_.positionalArguments()[0] + "'.");
     if (has("help")) parser_.showHelp();
     if (has("version")) parser_.showVersion();
 }
 
 ServiceOptions CommandLine::serviceOptions() const {
-    return {value("data-dir").toStdString(), address("consent-url"), address("publisher-url"), has("demo-ads")};
+    return {value("data-dir").toStdString(), address("consent-url"), address("publisher-url"),
+            has("demo-ads")};
 }
 
 std::string CommandLine::address(const QString& option) const {

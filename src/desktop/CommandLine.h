@@ -10,8 +10,8 @@ namespace desktop {
 class CommandLine {
 public:
     /// Ends the process after `--help`, `--version` or a mistake.
-    CommandLine(const QString& program, const QString& description, const QList<QCommandLineOption>& ownOptions,
-                int argc, char** argv);
+    CommandLine(const QString& program, const QString& description,
+                const QList<QCommandLineOption>& ownOptions, int argc, char** argv);
 
     bool has(const QString& option) const { return parser_.isSet(option); }
     QString value(const QString& option) const { return parser_.value(option); }

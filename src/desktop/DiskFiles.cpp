@@ -18,7 +18,8 @@ bool writeWhole(const std::filesystem::path& file, std::string_view bytes) {
 
 std::optional<std::filesystem::path> DiskFiles::locate(platform::Folder folder, std::string_view path) const {
     const auto relative = std::filesystem::path(path).lexically_normal();
-    if (relative.empty() || relative.is_absolute() || *relative.begin() == ".." || path.find('\0') != path.npos) {
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == ".." ||
+        path.find('\0') != path.npos) {
         return std::nullopt;
     }
     constexpr const char* folderNames[] = {"storage", "documents", "user"};

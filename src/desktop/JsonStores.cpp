@@ -35,7 +35,8 @@ void JsonStores::set(std::string_view store, std::string_view key, std::string_v
     if (get(store, key) == value) return;
     Table& values = table(store);
     values[std::string(key)] = value;
-    files_.write(folder, pathOf(store), nlohmann::json(values).dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+    files_.write(folder, pathOf(store),
+                 nlohmann::json(values).dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 }  // namespace desktop

@@ -6,7 +6,8 @@ namespace desktop {
 
 Services::Services(const ServiceOptions& options, platform::Audio& audio, platform::System& system,
                    platform::Device device)
-    : files_(options.dataDir), platform_{http_, files_, stores_, audio, system, std::move(device), buildSettings()} {
+    : files_(options.dataDir), platform_{http_,          files_, stores_, audio, system, std::move(device),
+                                         buildSettings()} {
     if (!options.consentUrl.empty()) platform_.settings.consentUrl = options.consentUrl;
     if (!options.publisherUrl.empty()) platform_.settings.publisherUrl = options.publisherUrl;
 }

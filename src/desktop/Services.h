@@ -18,7 +18,8 @@ struct ServiceOptions {
 /// The platform that the game gets with and without a window.
 class Services {
 public:
-    Services(const ServiceOptions& options, platform::Audio& audio, platform::System& system, platform::Device device);
+    Services(const ServiceOptions& options, platform::Audio& audio, platform::System& system,
+             platform::Device device);
 
     platform::Platform& platform() { return platform_; }
 

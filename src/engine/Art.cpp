@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "engine/Assets.h"
+#include "engine/private/Qt.h"
 #include "engine/private/Svg.h"
 
 namespace engine {
@@ -40,8 +41,10 @@ Rect readViewBox(const std::string& path) {
     QXmlStreamReader xml(fileOf(path).left(2048));
     xml.readNextStartElement();
     const auto numbers = xml.attributes().value("viewBox").toString().simplified().split(' ');
-    if (numbers.size() != 4) throw std::runtime_error("the picture " + path + " has no viewBox");
-    return {numbers[0].toDouble(), numbers[1].toDouble(), numbers[2].toDouble(), numbers[3].toDouble()};
+    if (numbers.size() == 4)
+        return {numbers[0].toDouble(), numbers[1].toDouble(), numbers[2].toDouble(), numbers[3].toDouble()};
+    // The installed flags give only their size.
+    return {0, 0, xml.attributes().value("width").toDouble(), xml.attributes().value("height").toDouble()};
 }
 
 struct Shape {
@@ -53,7 +56,8 @@ Shape readShape(const std::string& path) {
     const QImage image = rasterise({path}, shapeScale, shapeScale);
     Shape shape{image.size(), QBitArray(image.width() * image.height())};
     const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
-    for (qsizetype i = 0; i < shape.painted.size(); ++i) shape.painted.setBit(i, qAlpha(pixels[i]) >= faintestPaint);
+    for (qsizetype i = 0; i < shape.painted.size(); ++i)
+        shape.painted.setBit(i, qAlpha(pixels[i]) >= faintestPaint);
     return shape;
 }
 
@@ -88,7 +92,9 @@ QImage rasterise(const Art& art, double scaleX, double scaleY) {
     QImage image(whole(area.width()), whole(area.height()), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    QSvgRenderer(art.dye ? dyed(fileOf(art.path), *art.dye) : fileOf(art.path)).render(&painter, area);
+    QSvgRenderer renderer(art.dye ? dyed(fileOf(art.path), *art.dye) : fileOf(art.path));
+    renderer.setViewBox(toQt(art.box()));
+    renderer.render(&painter, area);
     return image;
 }
 

@@ -1,8 +1,8 @@
+#include "engine/Assets.h"
+
 #include <QDirIterator>
 #include <QResource>
 #include <algorithm>
-
-#include "engine/Assets.h"
 
 // From cmake/AssetPack.cpp.
 extern "C" const uchar kitchenAssetPack[];
@@ -20,7 +20,8 @@ QString resourcePath(std::string_view path) {
 std::optional<std::string_view> asset(std::string_view path) {
     const QResource resource(resourcePath(path));
     if (!resource.data()) return std::nullopt;
-    return std::string_view(reinterpret_cast<const char*>(resource.data()), static_cast<std::size_t>(resource.size()));
+    return std::string_view(reinterpret_cast<const char*>(resource.data()),
+                            static_cast<std::size_t>(resource.size()));
 }
 
 std::vector<std::string> assetsIn(std::string_view folder) {

@@ -8,7 +8,8 @@
 namespace engine {
 
 Rect Drawing::Mark::box() const {
-    return Rect::around((from + to) * 0.5, std::abs(to.x - from.x), std::abs(to.y - from.y)).grown(thickness / 2);
+    return Rect::around((from + to) * 0.5, std::abs(to.x - from.x), std::abs(to.y - from.y))
+        .grown(thickness / 2);
 }
 
 bool Drawing::Mark::contains(Point point) const {

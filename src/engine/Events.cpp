@@ -9,18 +9,20 @@ namespace engine {
 void Dispatcher::add(Listener listener) {
     std::erase_if(listeners_, [](const auto& known) { return !known->handler.alive(); });
     for (const auto& known : listeners_) {
-        if (known->type == listener.type && known->owner == listener.owner && known->identity == listener.identity) {
+        if (known->type == listener.type && known->owner == listener.owner &&
+            known->identity == listener.identity) {
             known->handler = std::move(listener.handler);
             return;
         }
     }
-    const auto place =
-        std::ranges::find_if(listeners_, [&](const auto& known) { return known->priority < listener.priority; });
+    const auto place = std::ranges::find_if(
+        listeners_, [&](const auto& known) { return known->priority < listener.priority; });
     listeners_.insert(place, std::make_shared<Listener>(std::move(listener)));
 }
 
 void Dispatcher::off(std::string_view type, const Tracked& owner) {
-    std::erase_if(listeners_, [&](const auto& known) { return known->type == type && known->owner == &owner; });
+    std::erase_if(listeners_,
+                  [&](const auto& known) { return known->type == type && known->owner == &owner; });
 }
 
 void Dispatcher::remove(std::string_view type, const Tracked& owner, const std::string& identity) {
@@ -30,8 +32,8 @@ void Dispatcher::remove(std::string_view type, const Tracked& owner, const std::
 }
 
 bool Dispatcher::listens(std::string_view type) const {
-    return std::ranges::any_of(listeners_,
-                               [&](const auto& known) { return known->type == type && known->handler.alive(); });
+    return std::ranges::any_of(
+        listeners_, [&](const auto& known) { return known->type == type && known->handler.alive(); });
 }
 
 void Dispatcher::dispatch(Event& event) {

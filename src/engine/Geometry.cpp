@@ -43,8 +43,12 @@ Rect Matrix::map(const Rect& rect) const {
 
 Matrix Matrix::then(const Matrix& outer) const {
     const Point origin = outer.map(Point{tx, ty});
-    return {outer.a * a + outer.c * b, outer.b * a + outer.d * b, outer.a * c + outer.c * d,
-            outer.b * c + outer.d * d, origin.x, origin.y};
+    return {outer.a * a + outer.c * b,
+            outer.b * a + outer.d * b,
+            outer.a * c + outer.c * d,
+            outer.b * c + outer.d * d,
+            origin.x,
+            origin.y};
 }
 
 Matrix Matrix::inverted() const {

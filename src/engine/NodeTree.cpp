@@ -69,7 +69,8 @@ void Node::setOnStage(bool onStage) {
 int Node::depth() const {
     if (!parent_) return 0;
     const auto& siblings = parent_->children_;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::shared_ptr<Node>::get) - siblings.begin());
+    return static_cast<int>(std::ranges::find(siblings, this, &std::shared_ptr<Node>::get) -
+                            siblings.begin());
 }
 
 void Node::setDepth(int depth) {

@@ -10,7 +10,9 @@ namespace {
 
 /// Joins what overlaps, so that no pixel is painted twice.
 void addDamage(std::vector<QRect>& damage, QRect rect) {
-    const auto overlapping = [&] { return std::ranges::find_if(damage, [&](const QRect& r) { return r.intersects(rect); }); };
+    const auto overlapping = [&] {
+        return std::ranges::find_if(damage, [&](const QRect& r) { return r.intersects(rect); });
+    };
     for (auto other = overlapping(); other != damage.end(); other = overlapping()) {
         rect |= *other;
         damage.erase(other);
@@ -35,7 +37,8 @@ std::vector<QRect> differences(const DrawList& before, const DrawList& after) {
     for (const DrawItem& item : after) {
         const auto old = unmatched.find(item.id);
         // An item that used to lie under one that it now follows has changed places with it.
-        const bool same = old != unmatched.end() && old->second >= highest && old->second->look == item.look &&
+        const bool same = old != unmatched.end() && old->second >= highest &&
+                          old->second->look == item.look &&
                           (old->second->bounds == item.bounds || (!item.content && !item.look.glow));
         if (!same) {
             addDamage(damage, item.bounds);

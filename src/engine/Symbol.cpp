@@ -9,7 +9,8 @@ namespace engine {
 
 Symbol::Symbol(Art art) : Symbol(make<Picture>(std::move(art))) {}
 
-Symbol::Symbol(Timeline timeline) : Symbol(make<Clip>(std::make_shared<const Timeline>(std::move(timeline)))) {}
+Symbol::Symbol(Timeline timeline)
+    : Symbol(make<Clip>(std::make_shared<const Timeline>(std::move(timeline)))) {}
 
 Symbol onDemand(std::function<Symbol()> describe) {
     return Symbol([describe = std::move(describe), described = std::make_shared<std::optional<Symbol>>()] {

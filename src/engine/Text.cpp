@@ -35,7 +35,10 @@ std::vector<std::string> split(std::string_view text, char separator) {
 }
 
 std::string percentEncode(std::string_view text, std::string_view keep) {
-    return QByteArrayView(text).toByteArray().toPercentEncoding(QByteArrayView(keep).toByteArray()).toStdString();
+    return QByteArrayView(text)
+        .toByteArray()
+        .toPercentEncoding(QByteArrayView(keep).toByteArray())
+        .toStdString();
 }
 
 std::optional<std::string> toLengthPrefixed(std::string_view text) {
@@ -45,7 +48,8 @@ std::optional<std::string> toLengthPrefixed(std::string_view text) {
 
 std::optional<std::string> fromLengthPrefixed(std::string_view bytes) {
     if (bytes.size() < 2) return std::nullopt;
-    const std::size_t length = static_cast<unsigned char>(bytes[0]) * 256U + static_cast<unsigned char>(bytes[1]);
+    const std::size_t length =
+        static_cast<unsigned char>(bytes[0]) * 256U + static_cast<unsigned char>(bytes[1]);
     if (bytes.size() - 2 < length) return std::nullopt;
     return std::string(bytes.substr(2, length));
 }

@@ -24,7 +24,8 @@ double saneLength(double length) {
 }  // namespace
 
 TextField::TextField(double width, double height, const TextFormat& format)
-    : width_(saneLength(width)), height_(saneLength(height)),
+    : width_(saneLength(width)),
+      height_(saneLength(height)),
       format_(merged({"_sans", 12, 0x000000, false, false, Align::Left}, format)),
       layout_(std::make_unique<Layout>()) {
     layout_->setBaseFormat(format_);

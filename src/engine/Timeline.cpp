@@ -10,9 +10,12 @@ namespace engine {
 namespace {
 
 Pose between(const Pose& a, const Pose& b, double t) {
-    return {std::lerp(a.x, b.x, t),           std::lerp(a.y, b.y, t),
-            std::lerp(a.scaleX, b.scaleX, t), std::lerp(a.scaleY, b.scaleY, t),
-            std::lerp(a.rotation, b.rotation, t), std::lerp(a.alpha, b.alpha, t)};
+    return {std::lerp(a.x, b.x, t),
+            std::lerp(a.y, b.y, t),
+            std::lerp(a.scaleX, b.scaleX, t),
+            std::lerp(a.scaleY, b.scaleY, t),
+            std::lerp(a.rotation, b.rotation, t),
+            std::lerp(a.alpha, b.alpha, t)};
 }
 
 Rect between(const Rect& a, const Rect& b, double t) {
@@ -23,7 +26,10 @@ Rect between(const Rect& a, const Rect& b, double t) {
 }  // namespace
 
 Placement::Placement(std::string name, Symbol symbol, int first, int last)
-    : name_(std::move(name)), symbol_(std::move(symbol)), first_(first), last_(last),
+    : name_(std::move(name)),
+      symbol_(std::move(symbol)),
+      first_(first),
+      last_(last),
       keys_{{first, Ease::Linear, {}, {}}} {}
 
 Placement& Placement::frames(int first, int last) {
@@ -34,8 +40,8 @@ Placement& Placement::frames(int first, int last) {
 
 Placement& Placement::key(int frame, Ease ease) {
     if (frame < keys_.back().frame) {
-        throw std::logic_error("keyframe " + std::to_string(frame) + " of \"" + name_ + "\" follows keyframe " +
-                               std::to_string(keys_.back().frame));
+        throw std::logic_error("keyframe " + std::to_string(frame) + " of \"" + name_ +
+                               "\" follows keyframe " + std::to_string(keys_.back().frame));
     }
     keys_.push_back({frame, ease, keys_.back().pose, keys_.back().crop});
     return *this;

@@ -14,9 +14,12 @@ struct Property {
 };
 
 constexpr Property properties[] = {
-    {&TweenTarget::x, &Pose::x},           {&TweenTarget::y, &Pose::y},
-    {&TweenTarget::scaleX, &Pose::scaleX}, {&TweenTarget::scaleY, &Pose::scaleY},
-    {&TweenTarget::rotation, &Pose::rotation}, {&TweenTarget::alpha, &Pose::alpha},
+    {&TweenTarget::x, &Pose::x},
+    {&TweenTarget::y, &Pose::y},
+    {&TweenTarget::scaleX, &Pose::scaleX},
+    {&TweenTarget::scaleY, &Pose::scaleY},
+    {&TweenTarget::rotation, &Pose::rotation},
+    {&TweenTarget::alpha, &Pose::alpha},
 };
 
 void apply(Node& node, const Pose& from, const TweenTarget& to, double share) {

@@ -1,9 +1,9 @@
 #include "support/Player.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 namespace support {
 namespace {
@@ -19,7 +19,8 @@ std::optional<Point> findPoint(const Node& node, const std::function<bool(Point)
     for (int ring = 0; ring < rings; ++ring) {
         for (int row = -ring; row <= ring; ++row) {
             for (int column = -ring; column <= ring; column += std::abs(row) == ring ? 1 : 2 * ring) {
-                const Point point = box.centre() + Point{column * box.width, row * box.height} * (0.5 / rings);
+                const Point point =
+                    box.centre() + Point{column * box.width, row * box.height} * (0.5 / rings);
                 if (wanted(point)) return point;
             }
         }
@@ -50,7 +51,8 @@ bool Player::shown(std::string_view path) {
 bool Player::pressable(std::string_view path) {
     if (!shown(path)) return false;
     const Node& found = node(path);
-    return (found.listens(engine::events::press) || found.listens(engine::events::click)) && reachablePoint(found);
+    return (found.listens(engine::events::press) || found.listens(engine::events::click)) &&
+           reachablePoint(found);
 }
 
 void Player::waitUntil(std::string_view what, const std::function<bool()>& condition, int maxFrames) {
@@ -61,12 +63,16 @@ void Player::waitUntil(std::string_view what, const std::function<bool()>& condi
 }
 
 void Player::waitForNetwork(std::string_view what, const std::function<bool()>& condition, int maxFrames) {
-    // The pauses grow, so a quick server costs little and a busy machine does not run into the game's time-outs.
-    waitUntil(what, [&, pause = 0]() mutable {
-        if (condition()) return true;
-        waitRealTime(std::min(2 + pause++ / 2, 40));
-        return false;
-    }, maxFrames);
+    // The pauses grow, so a quick server costs little and a busy machine does not run into the game's
+    // time-outs.
+    waitUntil(
+        what,
+        [&, pause = 0]() mutable {
+            if (condition()) return true;
+            waitRealTime(std::min(2 + pause++ / 2, 40));
+            return false;
+        },
+        maxFrames);
 }
 
 void Player::waitUntilPressable(std::string_view path) {

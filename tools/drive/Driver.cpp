@@ -1,7 +1,8 @@
 #include "drive/Driver.h"
 
-#include <nlohmann/json.hpp>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/Clip.h"
 
@@ -61,15 +62,20 @@ private:
 
 Json describe(const Node& node) {
     const engine::Rect box = node.stageBox();
-    Json json{{"name", node.name},      {"type", node.type()},
-              {"x", node.x()},          {"y", node.y()},
-              {"alpha", node.alpha()},  {"visible", node.visible},
-              {"box", {box.x, box.y, box.width, box.height}}, {"listens", Json::array()}};
+    Json json{{"name", node.name},
+              {"type", node.type()},
+              {"x", node.x()},
+              {"y", node.y()},
+              {"alpha", node.alpha()},
+              {"visible", node.visible},
+              {"box", {box.x, box.y, box.width, box.height}},
+              {"listens", Json::array()}};
     for (const auto type : {events::press, events::release, events::click, events::move, events::over}) {
         if (node.listens(type)) json["listens"].push_back(type);
     }
     if (const auto* clip = dynamic_cast<const engine::Clip*>(&node)) {
-        json.update({{"frame", clip->currentFrame()}, {"label", clip->currentLabel()}, {"playing", clip->playing()}});
+        json.update(
+            {{"frame", clip->currentFrame()}, {"label", clip->currentLabel()}, {"playing", clip->playing()}});
     }
     if (const auto* field = dynamic_cast<const engine::TextField*>(&node)) json["text"] = field->text();
     json["children"] = Json::array();
@@ -92,12 +98,14 @@ void happenings(HeadlessGame& game, Arguments, Json& reply) {
 
 void key(HeadlessGame& game, Arguments arguments, Json&) {
     using enum engine::Key;
-    game.runtime().key(arguments.oneOf<engine::Key>({{"back", Back}, {"menu", Menu}, {"search", Search}, {"other", Other}}));
+    game.runtime().key(
+        arguments.oneOf<engine::Key>({{"back", Back}, {"menu", Menu}, {"search", Search}, {"other", Other}}));
 }
 
 void app(HeadlessGame& game, Arguments arguments, Json&) {
-    game.runtime().notify(arguments.oneOf<std::string_view>(
-        {{"deactivate", events::deactivate}, {"activate", events::activate}, {"network", events::networkChange}}));
+    game.runtime().notify(arguments.oneOf<std::string_view>({{"deactivate", events::deactivate},
+                                                             {"activate", events::activate},
+                                                             {"network", events::networkChange}}));
 }
 
 void shot(HeadlessGame& game, Arguments arguments, Json&) {
@@ -117,7 +125,8 @@ struct Command {
 };
 
 constexpr Command commands[] = {
-    {"tick", "N: N frames, without painting", [](HeadlessGame& game, Arguments a, Json&) { game.tick(a.count()); }},
+    {"tick", "N: N frames, without painting",
+     [](HeadlessGame& game, Arguments a, Json&) { game.tick(a.count()); }},
     {"wait", "MS: real time passes and game time does not",
      [](HeadlessGame& game, Arguments a, Json&) { game.waitRealTime(a.count()); }},
     {"move", "X Y: the pointer, in stage units", pointer<&engine::Stage::move>},
@@ -127,7 +136,9 @@ constexpr Command commands[] = {
     {"app", "deactivate|activate|network: a notice from the system", app},
     {"tree", "- the display tree and what is carried", tree},
     {"at", "X Y: where a press would go",
-     [](HeadlessGame&, Arguments a, Json& reply) { reply["path"] = engine::stage().targetAt(a.point()).path(); }},
+     [](HeadlessGame&, Arguments a, Json& reply) {
+         reply["path"] = engine::stage().targetAt(a.point()).path();
+     }},
     {"events", "- sounds, addresses, saves and log lines since the last call", happenings},
     {"shot", "FILE: the screen as a PNG", shot},
 };
@@ -151,7 +162,8 @@ std::string answer(HeadlessGame& game, const std::string& line) {
 
 std::string commandHelp() {
     std::string help;
-    for (const Command& command : commands) help.append("\n  ").append(command.name).append(" ").append(command.help);
+    for (const Command& command : commands)
+        help.append("\n  ").append(command.name).append(" ").append(command.help);
     return help;
 }
 

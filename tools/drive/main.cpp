@@ -23,8 +23,14 @@ headless::Options readOptions(int argc, char** argv) {
     if (!size.hasMatch()) line.fail("--size needs a width and a height below 10000, such as 1280x768.");
 
     const desktop::ServiceOptions services = line.serviceOptions();
-    return {seed, services.dataDir, line.value("language").toStdString(), size.captured(1).toInt(),
-            size.captured(2).toInt(), services.consentUrl, services.publisherUrl, services.demoAds};
+    return {seed,
+            services.dataDir,
+            line.value("language").toStdString(),
+            size.captured(1).toInt(),
+            size.captured(2).toInt(),
+            services.consentUrl,
+            services.publisherUrl,
+            services.demoAds};
 }
 
 }  // namespace

@@ -13,10 +13,12 @@ namespace headless {
 
 struct HeadlessGame::World {
     explicit World(const Options& options)
-        : dataDir(options.dataDir.empty() ? scratch.emplace().path().toStdString() : options.dataDir.string()),
+        : dataDir(options.dataDir.empty() ? scratch.emplace().path().toStdString()
+                                          : options.dataDir.string()),
           recorder(dataDir),
-          services({dataDir, options.consentUrl, options.publisherUrl, options.demoAds}, recorder, recorder,
-                   {.language = options.language, .screenWidth = options.width, .screenHeight = options.height}) {}
+          services(
+              {dataDir, options.consentUrl, options.publisherUrl, options.demoAds}, recorder, recorder,
+              {.language = options.language, .screenWidth = options.width, .screenHeight = options.height}) {}
 
     std::optional<QTemporaryDir> scratch;
     std::filesystem::path dataDir;

@@ -43,7 +43,8 @@ struct Flattener {
     void addMembers(const Node& node, const Matrix& matrix, double alpha, const QRect& area) {
         if (const Content* content = node.content(); content && (solid || content->seen())) {
             const QRect bounds = pixelsOf(matrix.map(content->extent()), area);
-            if (!bounds.isEmpty()) list.push_back({node.serial() * 2, {matrix, alpha, content->revision()}, content, bounds});
+            if (!bounds.isEmpty())
+                list.push_back({node.serial() * 2, {matrix, alpha, content->revision()}, content, bounds});
         }
         for (const auto& child : node.children()) {
             const double childAlpha = solid ? 1 : alpha * std::min(child->alpha(), 1.0);

@@ -46,14 +46,15 @@ void transformColors(QImage& image, const ColorTransform& transform) {
     for (QRgb& pixel : pixelsOf(image)) {
         if (pixel == 0) continue;
         const QRgb plain = qUnpremultiply(pixel);
-        pixel = qPremultiply(qRgba(red[qRed(plain)], green[qGreen(plain)], blue[qBlue(plain)], qAlpha(plain)));
+        pixel =
+            qPremultiply(qRgba(red[qRed(plain)], green[qGreen(plain)], blue[qBlue(plain)], qAlpha(plain)));
     }
 }
 
 void addGlow(QImage& image, const Glow& glow, int radius) {
     const auto pixels = pixelsOf(image);
     std::vector<int> halo(pixels.size());
-    std::ranges::transform(pixels, halo.begin(), qAlpha);
+    std::ranges::transform(pixels, halo.begin(), [](QRgb pixel) { return qAlpha(pixel); });
     for (int pass = 0; pass < 2; ++pass) {
         halo = blurAndTurn(halo, image.width(), image.height(), radius / 2);
         halo = blurAndTurn(halo, image.height(), image.width(), radius / 2);

@@ -72,7 +72,8 @@ private:
 
 }  // namespace
 
-void paintItems(std::span<const DrawItem> items, QImage& image, QPoint origin, const QRect& area, Rasters& rasters) {
+void paintItems(std::span<const DrawItem> items, QImage& image, QPoint origin, const QRect& area,
+                Rasters& rasters) {
     Painter(image, origin, area, rasters).paint(items);
 }
 

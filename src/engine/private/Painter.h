@@ -9,7 +9,8 @@
 namespace engine {
 
 /// Paints the part `area` of a picture onto an image whose top left pixel stands for the picture's `origin`.
-void paintItems(std::span<const DrawItem> items, QImage& image, QPoint origin, const QRect& area, Rasters& rasters);
+void paintItems(std::span<const DrawItem> items, QImage& image, QPoint origin, const QRect& area,
+                Rasters& rasters);
 
 QImage clearLayer(QSize size);
 

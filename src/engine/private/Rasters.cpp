@@ -23,7 +23,8 @@ int levelFor(double scale, double screenScale, double length) {
 
 bool opaque(const QImage& image) {
     const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
-    return std::all_of(pixels, pixels + image.width() * image.height(), [](QRgb p) { return qAlpha(p) == 255; });
+    return std::all_of(pixels, pixels + image.width() * image.height(),
+                       [](QRgb p) { return qAlpha(p) == 255; });
 }
 
 }  // namespace
@@ -31,8 +32,10 @@ bool opaque(const QImage& image) {
 const Raster& Rasters::get(const Art& art, const Matrix& matrix) {
     const Rect box = art.box();
     const Key key{art.path, art.dye,
-                  levelFor(std::hypot(matrix.a / screenScaleX_, matrix.b / screenScaleY_) * screenScaleX_, screenScaleX_, box.width),
-                  levelFor(std::hypot(matrix.c / screenScaleX_, matrix.d / screenScaleY_) * screenScaleY_, screenScaleY_, box.height)};
+                  levelFor(std::hypot(matrix.a / screenScaleX_, matrix.b / screenScaleY_) * screenScaleX_,
+                           screenScaleX_, box.width),
+                  levelFor(std::hypot(matrix.c / screenScaleX_, matrix.d / screenScaleY_) * screenScaleY_,
+                           screenScaleY_, box.height)};
     auto entry = entries_.find(key);
     if (entry == entries_.end()) {
         const double scaleX = screenScaleX_ * std::exp2(key.levelX / 2.0);
@@ -48,9 +51,11 @@ const Raster& Rasters::get(const Art& art, const Matrix& matrix) {
 }
 
 void Rasters::trim() {
-    const double budget = budgetInScreens * stageWidth * screenScaleX_ * stageHeight * screenScaleY_ * sizeof(QRgb);
+    const double budget =
+        budgetInScreens * stageWidth * screenScaleX_ * stageHeight * screenScaleY_ * sizeof(QRgb);
     while (static_cast<double>(bytes_) > budget) {
-        const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& e) { return e.second.lastUse; });
+        const auto oldest =
+            std::ranges::min_element(entries_, {}, [](const auto& e) { return e.second.lastUse; });
         if (oldest->second.lastUse == frame_) break;
         bytes_ -= oldest->second.raster.image.sizeInBytes();
         entries_.erase(oldest);

@@ -17,7 +17,8 @@ struct Raster {
 /// Keeps pictures rendered at a few fixed sizes, one of which is exactly the screen's.
 class Rasters {
 public:
-    Rasters(double screenScaleX, double screenScaleY) : screenScaleX_(screenScaleX), screenScaleY_(screenScaleY) {}
+    Rasters(double screenScaleX, double screenScaleY)
+        : screenScaleX_(screenScaleX), screenScaleY_(screenScaleY) {}
 
     /// The raster that looks sharp under this mapping to pixels.
     const Raster& get(const Art& art, const Matrix& matrix);

@@ -16,8 +16,9 @@ int pixelSize(double size) {
 
 // Naming the fallbacks spares a search through every installed font for each missing letter.
 QStringList families(const std::string& wanted) {
-    QStringList names{"Comfortaa", "Noto Sans", "Noto Sans Arabic", "Noto Sans Thai", "Noto Sans Devanagari",
-                      "Noto Sans CJK SC"};
+    QStringList names{
+        "Comfortaa",       "Noto Sans", "Noto Sans Arabic", "Noto Sans Thai", "Noto Sans Devanagari",
+        "Noto Sans CJK SC"};
     if (!wanted.empty() && !wanted.starts_with('_')) names.prepend(toQt(wanted));
     return names;
 }
@@ -82,14 +83,16 @@ std::vector<std::pair<int, int>> TextField::Layout::rangesWhere(Test test) const
     for (QTextBlock block = begin(); block.isValid(); block = block.next()) {
         for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
             const QTextFragment fragment = piece.fragment();
-            if (test(fragment.charFormat())) ranges.emplace_back(fragment.position(), fragment.position() + fragment.length());
+            if (test(fragment.charFormat()))
+                ranges.emplace_back(fragment.position(), fragment.position() + fragment.length());
         }
     }
     return ranges;
 }
 
 void TextField::Layout::applyToLinks(const TextFormat& format) {
-    for (const auto& [from, to] : rangesWhere([](const QTextCharFormat& f) { return f.isAnchor(); })) apply(format, from, to);
+    for (const auto& [from, to] : rangesWhere([](const QTextCharFormat& f) { return f.isAnchor(); }))
+        apply(format, from, to);
 }
 
 void TextField::Layout::dropPictures() {

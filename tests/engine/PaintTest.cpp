@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "engine/Assets.h"
+#include "engine/Bitmap.h"
+#include "engine/Picture.h"
+#include "support/Player.h"
+
+namespace {
+
+using namespace engine;
+
+const Art egg = art("props/ingredients/egg");
+
+std::uint32_t pixelAt(const Screen& screen, int x, int y) {
+    return screen.pixels()[y * screen.width() + x] & 0xFFFFFF;
+}
+
+/// Smoothing may round differently at the edge of a repainted part.
+int visibleDifferences(const Screen& a, const Screen& b) {
+    int count = 0;
+    for (int i = 0; i < a.width() * a.height(); ++i) {
+        for (const int shift : {0, 8, 16}) {
+            count += std::abs(int(a.pixels()[i] >> shift & 0xFF) - int(b.pixels()[i] >> shift & 0xFF)) > 24;
+        }
+    }
+    return count;
+}
+
+TEST(Painting, RepaintingWhatChangedGivesTheSamePictureAsPaintingAfresh) {
+    support::Player game;
+    Timeline t;
+    t.add(sheet(stageRect, 0x336699));
+    for (const char* name : {"a", "b", "c"})
+        t.add(name, group({egg})).at(300 + 30 * (*name - 'a'), 300).scale(2);
+    t.add("text", textField(300, 60, {.size = 40}, "Cake")).at(280, 280);
+    Clip& clip = game.stage().emplace<Clip>(t);
+    Node& a = clip.child("a");
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"move",
+         [&] {
+             a.setPosition({340, 320});
+         }},
+        {"raise", [&] { a.raise(); }},
+        {"lower", [&] { clip.child("c").setDepth(1); }},
+        {"turn", [&] { a.setRotation(40); }},
+        {"fade", [&] { a.setAlpha(0.5); }},
+        {"crop",
+         [&] {
+             a.crop = Rect{-20, -20, 30, 60};
+         }},
+        {"uncrop", [&] { a.crop.reset(); }},
+        {"glow",
+         [&] {
+             a.glow = Glow{0xFFFF00, 12, 3};
+         }},
+        {"change inside a glow", [&] { a.children()[0]->setX(10); }},
+        {"tint", [&] { clip.child("b").colorTransform.green = 0.2; }},
+        {"mask", [&] { clip.child("c").mask = art("props/fruit/cherry"); }},
+        {"write", [&] { clip.child<TextField>("text").setText("Pie"); }},
+        {"hide", [&] { clip.child("b").visible = false; }},
+        {"remove", [&] { a.remove(); }},
+    };
+    Screen screen(960, 540);
+    screen.paint(game.stage());
+    for (const auto& [name, change] : changes) {
+        change();
+        const auto repainted = screen.paint(game.stage());
+        ASSERT_FALSE(repainted.empty()) << name;
+        EXPECT_LT(repainted[0].width, 480) << name;
+        Screen fresh(960, 540);
+        fresh.paint(game.stage());
+        EXPECT_EQ(visibleDifferences(screen, fresh), 0) << name;
+        EXPECT_TRUE(screen.paint(game.stage()).empty()) << name;
+    }
+}
+
+TEST(Painting, EffectsChangeThePixelsTheyShould) {
+    support::Player game;
+    Timeline t;
+    t.add(sheet(stageRect, 0x000000));
+    t.add(sheet({0, 0, 100, 100}, 0xFFFFFF)).crop({0, 0, 50, 100});
+    t.add(sheet({200, 0, 100, 100}, 0xFFFFFF)).setUp([](Node& n) { n.colorTransform = {1, 0.5, 0}; });
+    t.add(sheet({400, 0, 100, 100}, 0xFFFFFF)).setUp([](Node& n) { n.glow = Glow{0xFF0000, 20, 4}; });
+    t.add(sheet({-200, -200, 400, 400}, 0xFFFFFF)).at(800, 400).mask(egg);
+    t.add(zone(stageRect));
+    game.stage().emplace<Clip>(t);
+
+    const Screen& screen = game.paint();
+    EXPECT_EQ(pixelAt(screen, 40, 50), 0xFFFFFF);
+    EXPECT_EQ(pixelAt(screen, 60, 50), 0x000000);
+    EXPECT_EQ(pixelAt(screen, 250, 50), 0xFF8000);
+    EXPECT_EQ(pixelAt(screen, 502, 50), 0xFF0000);
+    EXPECT_EQ(pixelAt(screen, 800, 400), 0xFFFFFF);
+    EXPECT_EQ(pixelAt(screen, 802 + int(egg.box().x), 402 + int(egg.box().y)), 0x000000);
+}
+
+TEST(Bitmaps, TheDifferenceOfTwoSolidShapesShowsWhereTheyOverlap) {
+    support::Player game;
+    const auto left = sheet({0, 0, 30, 20}, 0x123456, 1).create();
+    Timeline unseen;
+    unseen.add(zone({20, 10, 30, 20})).hidden();
+    Bitmap bitmap(60, 40, 0x000000);
+    bitmap.draw(*left, {.colorTransform = {1, 1, 1, 255, -255, -255}, .solid = true});
+    bitmap.draw(Clip(unseen),
+                {.colorTransform = {1, 1, 1, 255, 255, 255}, .blend = Blend::Difference, .solid = true});
+    EXPECT_EQ(bitmap.boundsOf(0xFF00FFFF), (Rect{20, 10, 10, 10}));
+}
+
+TEST(Bitmaps, OnlyWholePngAndJpegFilesOfSaneSizeDecode) {
+    headless::startQt();
+    const Bitmap red(8, 6, 0xFF0000);
+    EXPECT_EQ(Bitmap::decode(red.toPng()).value().pixel(3, 3), 0xFFFF0000);
+    EXPECT_EQ(Bitmap::decode(red.toJpeg(100)).value().height(), 6);
+
+    for (const std::string& bad :
+         {std::string(), red.toPng().substr(0, 40), std::string(*asset("art/" + egg.path + ".svg")),
+          Bitmap(5000, 1, 0).toPng()}) {
+        EXPECT_FALSE(Bitmap::decode(bad));
+    }
+}
+
+TEST(Pictures, EveryOneDrawsSomethingAndAvoidsWhatTheRendererGetsWrong) {
+    support::Player game;
+    for (const std::string& file : assetsIn("art")) {
+        const Picture picture(art(file.substr(4, file.size() - 8)));
+        const Rect box = picture.extent();
+        ASSERT_FALSE(box.empty()) << file;
+        const double k = 48 / std::max(box.width, box.height);
+        Bitmap bitmap(48, 48, 0x123456);
+        bitmap.draw(picture, {.matrix = {k, 0, 0, k, -box.x * k, -box.y * k}});
+        EXPECT_NE(bitmap.toPng(), Bitmap(48, 48, 0x123456).toPng()) << file;
+
+        if (file.starts_with("art/flags/")) continue;
+        for (const char* unsupported : {"clip-path", "<mask", "<filter", "rgba(", "<text", "<image"}) {
+            EXPECT_EQ(asset(file)->find(unsupported), std::string_view::npos)
+                << file << " uses " << unsupported;
+        }
+    }
+}
+
+}  // namespace
