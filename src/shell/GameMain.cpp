@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "localization/TranslateClass.h"
+#include "recipes/Stages.h"
 #include "shell/BootUp.h"
 #include "shell/Frames.h"
 #include "shell/PlayPage.h"
@@ -35,7 +36,7 @@ Timeline GameMain::timeline() {
     placePlayPage(t);
     placeModeMenu(t);
     t.add("main", onDemand(StepHost::container)).frame(frames::stepGame);
-    t.label(frames::firstOfRecipeA, "level1").label(35, "level41");
+    recipes::addStages(t);
 
     MoreGames::place(t);
     SoundControl::place(t);
@@ -60,6 +61,7 @@ void GameMain::enterPlayPage() {
 }
 
 void GameMain::enterMenu() {
+    recipes::resetRecipes();
     sound.showEffectsToggle(false);
     stop();
     choose(Mode::StepGame);
