@@ -117,7 +117,7 @@ Symbol fitted(Symbol picture, double width, double height) {
 
 Symbol pulsing(Symbol look) {
     Timeline t("Pulse", 36);
-    t.add(std::move(look)).key(18).scale(1.07).key(36).scale(1);
+    t.add("pulse", std::move(look)).key(18).scale(1.07).key(36).scale(1);
     return t;
 }
 

@@ -55,7 +55,7 @@ engine::Symbol panel(double width, double height, engine::Color color = palette:
 /// The picture, centred on the origin and scaled to fit.
 engine::Symbol fitted(engine::Symbol picture, double width, double height);
 
-/// Swells and shrinks gently, to say "press me".
+/// Swells and shrinks gently, to say "press me". The look becomes the child "pulse".
 engine::Symbol pulsing(engine::Symbol look);
 
 }  // namespace props

@@ -1,0 +1,169 @@
+#include "ShellTest.h"
+
+namespace shell {
+namespace {
+
+using recipes::Recipe;
+using testing::ElementsAre;
+
+class Screens : public ShellTest {
+protected:
+    void reachEndScreen(Recipe recipe) {
+        reachMode(recipe == Recipe::A ? 2 : 3);
+        player.tap("root.mute_mc");
+        run([&] { game().gotoAndStop(recipe == Recipe::A ? 30 : 56); });
+        player.tick(90);
+        EXPECT_FALSE(player.pressable("root.play_again_btn"));
+        player.node("root.hide_mc").visible = true;
+        run([&] { game().showEndScreen(recipe); });
+    }
+};
+
+TEST_F(Screens, PlayIsArmedAfterTheIntro) {
+    player.start();
+    player.waitForLabel("play_page");
+    player.tick(39);
+    EXPECT_FALSE(player.pressable(playButton));
+    player.tick();
+    player.press(playButton);
+    EXPECT_EQ(screen(), "level_select");
+    EXPECT_EQ(player.count("sound", "bgsound"), 1) << "without ads the music plays on";
+}
+
+TEST_F(Screens, EachButtonStartsItsMode) {
+    reachPlayPage();
+    for (auto [button, firstFrame, effectsToggle] : {std::tuple{"root.lev1", "startFrame", false},
+                                                     {"root.lev2", "level1", true},
+                                                     {"root.lev3", "level41", true}}) {
+        player.tap(playButton);
+        EXPECT_FALSE(player.shown("root.effect_mc"));
+        player.tap(button);
+        player.tick(5);
+        EXPECT_EQ(screen(), firstFrame);
+        EXPECT_EQ(player.shown("root.effect_mc"), effectsToggle);
+        run([] { game().screen_fun1(); });
+    }
+}
+
+TEST_F(Screens, PlayWaitsInSilenceForItsInterstitial) {
+    withAds();
+    reachPlayPage();
+    player.tap(playButton);
+    leaveApp();
+    returnToApp();
+    EXPECT_THAT(ads.requests, ElementsAre(AdOverlay::First));
+    EXPECT_EQ(screen(), "play_page");
+    EXPECT_EQ(musicLoops(), 0);
+    EXPECT_FALSE(resumeShown());
+
+    raise(ads, Ads::SCREEN_DISMISSED);
+    EXPECT_EQ(screen(), "level_select");
+    EXPECT_EQ(musicLoops(), 1);
+    leaveApp();
+    EXPECT_TRUE(resumeShown());
+}
+
+TEST_F(Screens, TheBreakBetweenStagesEndsOnceAndNeverWaitsInTheBackground) {
+    withAds();
+    reachMode(2);
+    int stagesMoved = 0;
+    const engine::Callback nextStage(game(), [&] { ++stagesMoved; });
+    game().screenfunct(nextStage);
+    EXPECT_EQ(stagesMoved, 0);
+    raise(ads, Ads::FAILED_LOAD);
+    raise(ads, Ads::SCREEN_DISMISSED);
+    EXPECT_EQ(stagesMoved, 1);
+
+    leaveApp();
+    game().screenfunct(nextStage);
+    EXPECT_EQ(stagesMoved, 2);
+    EXPECT_THAT(ads.requests, ElementsAre(AdOverlay::First, AdOverlay::Third));
+}
+
+TEST_F(Screens, AVisitToThePlayPageCountsOnlyAfterTheRatingCheck) {
+    struct AfterOneEvent : Rating {
+        bool areRatingConditionsMet() override { return !calls.empty(); }
+        void showRatingDialog() override { calls.push_back("dialog"); }
+        void incrementEventCounter() override { calls.push_back("count"); }
+        Calls calls;
+    } rating;
+    engine::provide<Rating>(rating);
+    withAds();
+    reachMenu();
+    run([] { game().screen_fun1(); });
+    EXPECT_THAT(rating.calls, ElementsAre("count", "dialog", "count"));
+}
+
+TEST_F(Screens, PlayAgainLeadsToThePlayPageWithMusic) {
+    reachEndScreen(Recipe::A);
+    player.tick(25);
+    EXPECT_FALSE(player.pressable("root.play_again_btn")) << "input is blocked while the buttons slide";
+    EXPECT_EQ(player.clip("root.star_mcc").currentFrame(), 2);
+    player.tap("root.more_btn");
+    EXPECT_EQ(publisher.screensOpened, 1);
+
+    player.tap("root.play_again_btn");
+    EXPECT_EQ(screen(), "play_page");
+    EXPECT_EQ(player.clip("root.star_mcc").currentFrame(), 1);
+    EXPECT_EQ(musicLoops(), 1);
+}
+
+TEST_F(Screens, AnotherGameLeadsToTheMenuWithMusic) {
+    reachEndScreen(Recipe::B);
+    player.tap("root.another_btn.another_game_btn");
+    EXPECT_EQ(screen(), "level_select");
+    EXPECT_EQ(player.clip("root.star_mcc").currentFrame(), 1);
+    EXPECT_EQ(musicLoops(), 1);
+}
+
+TEST_F(Screens, ACachedInterstitialOnTheEndScreenNeedsNoResumeTap) {
+    struct Cached : SecondAdNetwork {
+        bool hasInterstitial() override { return true; }
+        void showInterstitial() override { engine::stage().dispatch(engine::events::deactivate); }
+    } network;
+    engine::provide<SecondAdNetwork>(network);
+    withAds();
+    reachEndScreen(Recipe::A);
+    EXPECT_TRUE(game().presence.backgroundMode);
+    EXPECT_FALSE(resumeShown());
+    EXPECT_FALSE(ads.bannerShown);
+}
+
+TEST_F(Screens, MoreGamesHidesTheBannerUntilItIsClosed) {
+    withAds();
+    reachMode(2);
+    player.tap("root.more_mvv.more_btn");
+    EXPECT_EQ(publisher.screensOpened, 1);
+    EXPECT_FALSE(ads.bannerShown);
+    raise(publisher, Publisher::MOREAPPS_CLICKED);
+    raise(publisher, Publisher::MOREAPPS_DISMISSED);
+    EXPECT_TRUE(ads.bannerShown);
+    EXPECT_EQ(musicLoops(), 1);
+}
+
+TEST(Language, ChosenByTouchItRelabelsPlayAndSurvivesARestart) {
+    const auto caption = [](support::Player& player) {
+        player.waitUntilPressable("root.title_mc.btnPlay");
+        return player.stage().child<engine::TextField>("root.title_mc.btnPlay.pulse.look.label.txt").text();
+    };
+    const headless::Options options{.dataDir = std::filesystem::path(testing::TempDir()) /
+                                               ("kitchen-language-" + std::to_string(getpid()))};
+    {
+        support::Player player(options);
+        player.start();
+        EXPECT_EQ(caption(player), "PLAY");
+        player.tap(player.pointIn("root.language_mc.locBox.flag"));
+        player.tick(3);
+        player.tap(player.pointIn("root.language_mc.locBox.popup.de"));
+        EXPECT_EQ(caption(player), "SPIELEN");
+    }
+    {
+        support::Player player(options);
+        player.start();
+        EXPECT_EQ(caption(player), "SPIELEN");
+    }
+    std::filesystem::remove_all(options.dataDir);
+}
+
+}  // namespace
+}  // namespace shell
