@@ -1,14 +1,12 @@
 #include "shell/Game.h"
 
-#include "engine/Clip.h"
 #include "engine/Runtime.h"
+#include "shell/GameMain.h"
 
 namespace shell {
 
 void startGame() {
-    auto root = std::make_shared<engine::Clip>(engine::Timeline("GameMain"));
-    root->name = "root";
-    engine::stage().add(root);
+    engine::stage().emplace<GameMain>();
 }
 
 }  // namespace shell
