@@ -10,7 +10,7 @@ enum class MenuAlignment { Center, Left };
 /// The language chooser: a box with the current flag and name that opens a popup of flag buttons above itself
 /// while it is pointed at or was touched last. A button is named by its flag label: `popup.es_ar`.
 ///
-/// It is drawn small, to be placed at a scale of about 1.6. The box covers x -32 to 182 and y -2 to 50; the
+/// It is drawn small, to be placed at a scale of 1.3 or more. The box covers x -32 to 182 and y -2 to 50; the
 /// game's popup covers x -138 to 288 and reaches up to y -293.
 class McComboBox : public engine::Clip {
 public:
