@@ -115,6 +115,11 @@ Symbol withShadow(const Symbol& look) {
     return group({shadowOf(look), look});
 }
 
+Symbol playedOnce(Timeline t) {
+    t.stop(t.frameCount());
+    return t;
+}
+
 Placement& fromHand(Placement& placement, Point grip) {
     const Point rest{placement.latestKey().pose.x, placement.latestKey().pose.y};
     return placement.setUp([=](Node& node) {

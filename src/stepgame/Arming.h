@@ -92,6 +92,9 @@ engine::Symbol item(const engine::Symbol& look, Extent area = {130, 130});
 engine::Symbol shadowOf(const engine::Symbol& look);
 engine::Symbol withShadow(const engine::Symbol& look);
 
+/// A clip that plays by itself and rests on its last frame: for motion that goes on while the scene waits.
+engine::Symbol playedOnce(engine::Timeline t);
+
 /// Takes over what was just carried without a jump. The child starts shifted so that the stage point `grip`
 /// of it is under the pointer, and glides to its place. Its own keyframes no longer move it: put the motion
 /// inside.

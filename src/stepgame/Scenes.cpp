@@ -1,6 +1,11 @@
 #include "stepgame/Scenes.h"
 
 #include "stepgame/StepContainer.h"
+#include "stepgame/countedDrops/CountedDropsScene.h"
+#include "stepgame/cutting/CuttingScene.h"
+#include "stepgame/egg/EggScene.h"
+#include "stepgame/fridge/FridgeScene.h"
+#include "stepgame/slicing/SlicingScene.h"
 
 namespace stepgame {
 
@@ -9,7 +14,10 @@ using namespace engine;
 void addScenes(Timeline& container) {
     // Each scene places its own backdrop.
     const std::vector<std::pair<StepFrame, Symbol>> scenes{
-        // The batter.
+        // The batter and the chocolate.
+        {fridgeFrame, make<FridgeScene>()},   {slicingFrame, make<SlicingScene>()},
+        {eggFrame, make<EggScene>()},         {countedDropsFrame, make<CountedDropsScene>()},
+        {cuttingFrame, make<CuttingScene>()},
 
         // The pancakes and what goes between them.
 

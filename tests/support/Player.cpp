@@ -79,6 +79,13 @@ void Player::waitUntilPressable(std::string_view path) {
     waitUntil(std::string(path) + " to be pressable", [&] { return pressable(path); });
 }
 
+void Player::startAtMenu() {
+    start();
+    waitForLabel("play_page");
+    tap("root.title_mc.btnPlay");
+    waitForLabel("level_select");
+}
+
 void Player::waitForLabel(std::string_view rootLabel) {
     waitUntil(rootLabel, [&] { return clip("root").currentLabel() == rootLabel; });
 }

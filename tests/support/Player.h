@@ -28,6 +28,8 @@ public:
     void waitForNetwork(std::string_view what, const std::function<bool()>& condition, int maxFrames = 900);
     void waitUntilPressable(std::string_view path);
     void waitForLabel(std::string_view rootLabel);
+    /// Starts the game and presses Play.
+    void startAtMenu();
 
     /// The point nearest its middle at which a press reaches the object.
     engine::Point pointOn(std::string_view path);

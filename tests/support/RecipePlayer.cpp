@@ -22,13 +22,6 @@ const std::vector<StageMoves> stageMoves{};
 
 }  // namespace
 
-void RecipePlayer::startAtMenu() {
-    start();
-    waitForLabel("play_page");
-    tap("root.title_mc.btnPlay");
-    waitForLabel("level_select");
-}
-
 void RecipePlayer::startAt(int level) {
     start();
     waitForLabel("play_page");

@@ -16,8 +16,6 @@ public:
     int shape = 1;
     int topping = 1;
 
-    /// Starts the game and plays up to the mode menu.
-    void startAtMenu();
     /// Starts the game and jumps to a stage, as if `shape` and `topping` had been chosen on the way.
     void startAt(int level);
     /// On the menu: presses the recipe's button.

@@ -1,14 +1,92 @@
+#include <algorithm>
 #include <map>
 
+#include "stepgame/cutting/ChocolateShape.h"
 #include "support/StepPlayer.h"
 
 namespace support {
 namespace {
 
+using namespace engine;
 using namespace stepgame;
 using Moves = void (*)(StepPlayer&, const StepChoices&);
 
-// The batter.
+// The batter and the chocolate.
+
+void playFridge(StepPlayer& player, const StepChoices&) {
+    const std::vector<std::vector<int>> shelves{{1, 2, 3}, {4, 5}, {6, 7}};
+    int door = 0;
+    for (const auto& shelf : shelves) {
+        player.tapOn(1, "men" + std::to_string(++door));
+        player.tick(10);
+        for (int item : shelf) player.dragOn(1, "a" + std::to_string(item), "b" + std::to_string(item));
+    }
+}
+
+void playSlicing(StepPlayer& player, const StepChoices&) {
+    player.dragOn(1);
+    player.dragOn(9);
+    for (int frame : {10, 27, 42, 71, 84}) player.swipeOn(frame);
+}
+
+void playEgg(StepPlayer& player, const StepChoices&) {
+    const auto takeAndBring = [&](int tap, int hover) {
+        player.tapOn(tap);
+        player.touchOn(hover);
+    };
+    takeAndBring(1, 2);
+    for (int frame : {18, 42, 66}) player.dragOn(frame);
+    takeAndBring(90, 91);
+    takeAndBring(107, 125);
+    takeAndBring(131, 149);
+    takeAndBring(155, 156);
+    player.dragOn(165);
+    player.stirOn(179, 202);
+}
+
+void playCountedDrops(StepPlayer& player, const StepChoices&) {
+    player.tapOn(1);
+    player.dragOn(3, "bb");
+    player.swipeOn(14);
+    player.tapOn(15, "ab");
+    for (const char* square : {"a3", "a1", "a4", "a2"}) player.dragOn(29, square);
+    player.swipeOn(30);
+    player.dragOn(31);
+    player.swipeOn(52);
+}
+
+/// Traces the drawn line, every other time against its direction.
+void cutLine(StepPlayer& player, const Clip& pattern, const ChocolateShape& shape) {
+    std::vector<Point> path;
+    for (Point point : shape.edge) path.push_back(pattern.child("cutHelpMC").toStage(point));
+    if (pattern.currentFrame() % 4 > 1) std::ranges::reverse(path);
+    player.press(path.front());
+    for (std::size_t i = 1; i < path.size(); ++i) player.glideTo(path[i], shape.edge.size() > 2 ? 3 : 8);
+    player.release();
+}
+
+void rubRound(StepPlayer& player, const Clip& pattern) {
+    const int frame = pattern.currentFrame();
+    double share = 0;
+    player.press(pattern.toStage(onPearlRing(share)));
+    player.waitUntil("the end of the rub", [&] {
+        player.stage().move(pattern.toStage(onPearlRing(share += 0.02)));
+        return pattern.currentFrame() > frame;
+    });
+    player.release();
+}
+
+void playCutting(StepPlayer& player, const StepChoices& choices) {
+    player.tapOn(13, "mc" + std::to_string(choices.chocolate));
+    player.tapOn(34, "mc" + std::to_string(choices.pattern));
+    const ChocolateShape& shape = chocolateShape(choices.pattern);
+    player.waitForArming(40);
+    const Clip& pattern = player.scene().clip("holder.pattern");
+    for (int frame = 1; frame < pattern.totalFrames(); ++frame) {
+        player.waitUntil("the next cut", [&] { return pattern.currentFrame() == frame && player.hinting(); });
+        frame <= shape.lines ? cutLine(player, pattern, shape) : rubRound(player, pattern);
+    }
+}
 
 // The pancakes and what goes between them.
 
@@ -16,7 +94,10 @@ using Moves = void (*)(StepPlayer&, const StepChoices&);
 
 /// The decoration's moves start on the mid-loading screen and end on the final screen.
 const std::map<int, Moves> movesByFrame{
-    // The batter.
+    // The batter and the chocolate.
+    {fridgeFrame, playFridge},   {slicingFrame, playSlicing},
+    {eggFrame, playEgg},         {countedDropsFrame, playCountedDrops},
+    {cuttingFrame, playCutting},
 
     // The pancakes and what goes between them.
 

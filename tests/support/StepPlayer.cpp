@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "quarnel/API.h"
 #include "quarnel/DataVo.h"
-#include "shell/StepHost.h"
 
 namespace support {
 
@@ -25,15 +23,15 @@ bool showsMovingHint(const Node& node, bool stepped) {
 
 }  // namespace
 
-void StepPlayer::startAt(stepgame::StepFrame frame, const StepChoices& choices) {
-    runtime().run([&] {
-        Timeline t("GameMain");
-        t.label(1, "startFrame").add("main", shell::StepHost::container());
-        Clip& root = stage().emplace<Clip>(t);
-        root.name = "root";
-        instanceOf<shell::StepHost>(root).startFuncclass();
-    });
+void StepPlayer::chooseStepGame() {
+    tap("root.lev1");
+    waitForLabel("startFrame");
     tick(2);
+}
+
+void StepPlayer::startAt(stepgame::StepFrame frame, const StepChoices& choices) {
+    startAtMenu();
+    chooseStepGame();
     runtime().run([&] {
         auto& chosen = quarnel::DataVo::instance();
         chosen.selectColorIndex = choices.cream;

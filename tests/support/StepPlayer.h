@@ -21,6 +21,8 @@ class StepPlayer : public Player {
 public:
     using Player::Player;
 
+    /// From the menu to the first scene.
+    void chooseStepGame();
     /// Starts the game and skips to a frame of the container, as if the choices had been made before it.
     void startAt(stepgame::StepFrame frame, const StepChoices& choices = {});
     /// Plays the container's frame by the table in StepMoves.cpp: a scene until its win overlay shows.

@@ -15,7 +15,7 @@ Art ChocolateShape::picture(const std::string& ending, const Dye& chocolate) con
 const ChocolateShape& chocolateShape(int pattern) {
     static const std::array<ChocolateShape, 3> shapes{{
         {"flower", 12, {{-85, -147}, {-86, -187}, {-70, -223}, {-39, -249}, {0, -258}}, 2},
-        {"sun", 14, {{-75, -155}, {0, -268}}, 2},
+        {"sun", 14, {{-81, -168}, {-48, -180}, {0, -268}}, 2},
         {"star", 10, {{-82, -113}, {0, -268}}, 3},
     }};
     return shapes.at(static_cast<std::size_t>(pattern - 1));

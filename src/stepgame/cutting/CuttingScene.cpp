@@ -1,0 +1,133 @@
+#include "stepgame/cutting/CuttingScene.h"
+
+#include "engine/Tweens.h"
+#include "props/Buttons.h"
+#include "props/Hints.h"
+#include "props/Sparkles.h"
+#include "quarnel/DataVo.h"
+#include "stepgame/Arming.h"
+#include "stepgame/cutting/CutPattern.h"
+
+namespace stepgame {
+
+using namespace engine;
+using namespace props;
+using quarnel::DataVo;
+
+namespace {
+
+constexpr int chocolateFrame = 13;
+constexpr int shapeFrame = 34;
+constexpr int cutFrame = 40;
+constexpr int lastFrame = 50;
+constexpr Point middle{640, 388};
+constexpr double offeredScale = 0.6;
+
+std::string buttonName(int number) {
+    return "mc" + std::to_string(number);
+}
+
+Art sheet(int chocolate) {
+    return art("stepgame/cutting/sheet", chocolateDye(chocolate));
+}
+
+/// The hand taps each choice in turn, and so favours none.
+Symbol choiceHint(const std::vector<Point>& places) {
+    constexpr int tapFrames = 28;
+    Timeline t("ChoiceHint", tapFrames * static_cast<int>(places.size()));
+    int first = 1;
+    for (Point place : places) {
+        t.add(tapHint()).frames(first, first + tapFrames - 1).at(place + Point{16, 30});
+        first += tapFrames;
+    }
+    return hintClip(t);
+}
+
+void addChocolateChoice(Timeline& t) {
+    const std::vector<Point> places{middle - Point{200, 0}, middle + Point{200, 0}};
+    t.add(art("stepgame/cutting/round_board")).from(14).at(middle.x, 1120).key(24, Ease::Out).at(middle);
+    for (int chocolate : {1, 2}) {
+        const Point place = places[chocolate - 1];
+        Placement& disc =
+            t.add(buttonName(chocolate), button(sheet(chocolate))).until(25).scale(offeredScale);
+        disc.at(place + (place - middle) * 3.2)
+            .rotate(120)
+            .key(chocolateFrame - 1, Ease::Out)
+            .at(place)
+            .rotate(0);
+    }
+    t.add("tip", choiceHint(places)).frame(chocolateFrame);
+    t.add("showMC", looks("FirstChoiceDisplay", {sheet(1), sheet(2)}))
+        .frames(chocolateFrame, cutFrame - 1)
+        .hidden()
+        .setUp([](Node& display) {
+            dynamic_cast<Clip&>(display).gotoAndStop(DataVo::instance().selectSQIndex);
+        });
+}
+
+void addShapeChoice(Timeline& t) {
+    const std::vector<Point> places{{1116, 222}, {1116, 408}, {1116, 594}};
+    for (int pattern : {1, 2, 3}) {
+        const Symbol figure(
+            [pattern] { return chocolateFigure(DataVo::instance().selectSQIndex, pattern).create(); });
+        Placement& tile =
+            t.add(buttonName(pattern), choiceTile(figure, palette::violet, 170)).frames(26, cutFrame - 1);
+        tile.at(places[pattern - 1] + Point{280, 0}).key(30 + pattern, Ease::Back).by(-280, 0);
+        tile.key(shapeFrame).key(cutFrame - 1, Ease::In).by(280, 0);
+    }
+    t.add("tip", choiceHint(places)).frame(shapeFrame);
+}
+
+}  // namespace
+
+CuttingScene::CuttingScene() : StepScene(timeline(), {.sounds = {"Yeti"}}) {}
+
+Timeline CuttingScene::timeline() {
+    Timeline t("CuttingScene", lastFrame);
+    t.add(art("stepgame/cutting/worktop"));
+    addChocolateChoice(t);
+    addShapeChoice(t);
+    Placement& holder = t.add("holder", cutPatternHolder()).from(shapeFrame + 1).at(middle).alpha(0.2);
+    holder.key(cutFrame - 1)
+        .alpha(1)
+        .key(cutFrame)
+        .key(45)
+        .scale(1.14)
+        .rotate(8)
+        .key(lastFrame)
+        .scale(1)
+        .rotate(0);
+    t.add(sparkleBurst(340)).from(cutFrame + 1).at(middle);
+    t.script(chocolateFrame, &CuttingScene::init).script(shapeFrame, &CuttingScene::init2).stop(cutFrame);
+    winOn(t, lastFrame);
+    return t;
+}
+
+void CuttingScene::offer(int count, Choice choose) {
+    stop();
+    for (int number = 1; number <= count; ++number) {
+        child(buttonName(number)).on(events::click, *this, [=, this] {
+            for (int other = 1; other <= count; ++other) child(buttonName(other)).off(events::click, *this);
+            (this->*choose)(number);
+            play();
+        });
+    }
+}
+
+void CuttingScene::selectSQHandler(int chocolate) {
+    DataVo::instance().selectSQIndex = chocolate;
+    Node& chosen = child(buttonName(chocolate));
+    Clip& display = clip("showMC");
+    display.gotoAndStop(chocolate);
+    display.setPose(chosen.pose());
+    display.visible = true;
+    chosen.visible = false;
+    tween(display, 0.5, {.x = middle.x, .y = middle.y, .scaleX = 1, .scaleY = 1}, Ease::InOut);
+    tween(child(buttonName(3 - chocolate)), 0.35, {.x = chocolate == 1 ? 1480 : -200}, Ease::In);
+}
+
+void CuttingScene::selectBowIndexHandler(int pattern) {
+    DataVo::instance().selectBowIndex = pattern;
+}
+
+}  // namespace stepgame
