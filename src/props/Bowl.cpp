@@ -46,13 +46,15 @@ Target Bowl::targetFor(const Contents& after) const {
     const Point point = aim(after);
     const double clearance = 40 + 90 * vessel_.thingScale();
     const double rise = vessel_.surface(contents().level).y - vessel_.surface(after.level).y;
-    return {point, point.y - (at_.y + vessel_.rim().y) + clearance, rise, vessel_.thingScale()};
+    const double room = std::min(1.0, vessel_.radius(contents().level) / (90 * vessel_.thingScale()));
+    return {point, point.y - (at_.y + vessel_.rim().y) + clearance, rise, vessel_.thingScale(), room};
 }
 
 Bowl& Bowl::pour(const Pourable& pourable, const Move& wanted, const Contents& after) {
     const Move move = wanted.sided(at_);
     const Target target = targetFor(after);
-    outside_.push_back([=](Timeline& t) { props::pour(t, pourable, move, target); });
+    inside_.push_back([=](Timeline& t) { addTipping(t, pourable, move, target); });
+    outside_.push_back([=](Timeline& t) { addHandOvers(t, pourable, move, target); });
     const Landing landing = landingOf(pourable, move, target);
     if (pourable.spout.flow != Flow::Chunks) return change(landing.first, landing.last, after);
     return drop(landing.first, std::min(landing.last + 4, move.last), landing.spout, after);

@@ -39,7 +39,7 @@ public:
                              [&](auto& it) { return !before.holds(it); });
         for (const Thing& thing : before.things) after.holds(thing) ? addLying(thing) : addVanishing(thing);
         for (std::size_t i = 0; i < fresh.size(); ++i) {
-            change_.source ? addFalling(fresh[i], progress(i + 1.0, 0, fresh.size())) : addGrowing(fresh[i]);
+            change_.source ? addFalling(fresh[i], progress(i, 0, fresh.size() - 1)) : addGrowing(fresh[i]);
         }
     }
 

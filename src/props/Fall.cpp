@@ -73,9 +73,17 @@ Art Fall::effect(const char* name) const {
     return art(std::string("props/effects/") + name, colour_);
 }
 
-Point Fall::surfaceOn(int frame) const {
+double Fall::filled(int frame) const {
     const Landing filling = landing();
-    return target_.at - Point{0, target_.rise * progress(frame, filling.first, filling.last, Ease::InOut)};
+    return progress(frame, filling.first, filling.last, Ease::InOut);
+}
+
+Point Fall::surfaceOn(int frame) const {
+    return target_.at - Point{0, target_.rise * filled(frame)};
+}
+
+double Fall::roomOn(int frame) const {
+    return std::min(1.0, target_.room + 2 * filled(frame));
 }
 
 double Fall::thickness() const {
@@ -106,14 +114,16 @@ void Fall::addStream(Timeline& t, const char* picture) const {
 
 void Fall::addRipple(Timeline& t, int frame) const {
     addMote(t, effect("ripple"), frame, 9, [&](double age) {
-        return poseAt(surfaceOn(frame + 4), target_.scale * (0.35 + 0.75 * age), 0, 1 - age * age);
+        return poseAt(surfaceOn(frame + 4), target_.scale * roomOn(frame) * (0.35 + 0.75 * age), 0,
+                      1 - age * age);
     });
 }
 
 void Fall::addSplash(Timeline& t, int frame) const {
     addMote(t, effect("splash"), frame, 6, [&](double age) {
         const Point at = surfaceOn(frame + 3) + Point{0, 4};
-        const double size = 0.75 * std::sqrt(target_.scale) * (flow_ == Flow::Drops ? 0.7 : 1);
+        const double size =
+            0.75 * roomOn(frame) * std::sqrt(target_.scale) * (flow_ == Flow::Drops ? 0.7 : 1);
         return Pose{at.x, at.y, size * (0.7 + 0.5 * age), size * hump(age), 0, std::min(1.0, 3 - 3 * age)};
     });
 }
@@ -128,8 +138,8 @@ void Fall::addLiquid(Timeline& t) const {
     }
     const int gone = std::min(filling.last + 3, move.last);
     trace(t, effect("fold"), filling.first, gone - 1, [&](int frame) {
-        const double size =
-            thickness() * 0.6 * progress(frame, filling.first - 1, filling.first + 2, Ease::Out);
+        const double size = thickness() * roomOn(frame) * 0.6 *
+                            progress(frame, filling.first - 1, filling.first + 2, Ease::Out);
         const double height = (1 + 0.12 * hump(frame / 3.0)) * (1 - progress(frame, filling.last - 2, gone));
         return Pose{surfaceOn(frame).x, surfaceOn(frame).y, size, size * height};
     });

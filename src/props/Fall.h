@@ -22,7 +22,9 @@ private:
     using Path = std::function<engine::Pose(double age)>;
 
     engine::Art effect(const char* name) const;
+    double filled(int frame) const;
     engine::Point surfaceOn(int frame) const;
+    double roomOn(int frame) const;
     double thickness() const;
     int travelFrames() const;
     /// A short-lived picture whose age goes from 0 to 1; it hurries if the move would end before it.

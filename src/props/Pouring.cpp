@@ -37,6 +37,22 @@ Pose tipped(const Spout& spout, const Fall& fall, int frame) {
     return pinned(pose, {spout.at.x * move.sign() * facing, spout.at.y}, at);
 }
 
+int workFrames(const Move& move) {
+    return std::max(2, move.end - move.start + 1);
+}
+
+void addSpill(Timeline& t, const Pourable& pourable, const Fall& fall) {
+    constexpr double pictureLength = 120;
+    const Move& move = fall.move;
+    trace(t, art("props/effects/spill", pourable.colour), move.start, move.end, [&](int frame) {
+        const double size = pourable.spill * move.held.scale / pictureLength;
+        const double width = progress(frame, move.start - 1, move.start + 2) *
+                             (1 - progress(frame, move.end - 3, move.end + 1));
+        return Pose{fall.spout().x, fall.spout().y, size * move.sign(), size * width,
+                    tipped(pourable.spout, fall, frame).rotation};
+    });
+}
+
 }  // namespace
 
 Pourable::Pourable(const Ingredient& ingredient)
@@ -55,7 +71,9 @@ Pourable::Pourable(Symbol full, Symbol empty, const Spout& itsSpout, Color itsCo
 }
 
 Pourable::Pourable(const Vessel& vessel, const Contents& contents, const Contents& left, Flow flow)
-    : spout{{-vessel.rim().x, vessel.rim().y}, 52, flow}, colour(contents.colour) {
+    : spout{{-vessel.rim().x, vessel.rim().y}, 52, flow},
+      colour(contents.colour),
+      spill(flow == Flow::Thick || flow == Flow::Liquid ? 0.75 * vessel.rim().x : 0) {
     draining = [=](int frames) {
         Timeline t("TippedBowl", frames);
         Bowl(vessel, contents).change(1, frames, left).addTo(t);
@@ -67,18 +85,27 @@ Landing landingOf(const Pourable& pourable, const Move& move, const Target& targ
     return Fall(pourable, move, target).landing();
 }
 
-Landing pour(Timeline& t, const Pourable& pourable, const Move& wanted, const Target& target) {
+Landing pour(Timeline& t, const Pourable& pourable, const Move& move, const Target& target) {
+    addTipping(t, pourable, move, target);
+    addHandOvers(t, pourable, move, target);
+    return landingOf(pourable, move, target);
+}
+
+void addTipping(Timeline& t, const Pourable& pourable, const Move& move, const Target& target) {
+    const Fall fall(pourable, move, target);
+    trace(t, pourable.draining(workFrames(fall.move)), fall.move.start, fall.move.end, [&](int frame) {
+        return tipped(pourable.spout, fall, frame);
+    }).inStep();
+    fall.addTo(t);
+    if (pourable.spill > 0) addSpill(t, pourable, fall);
+}
+
+void addHandOvers(Timeline& t, const Pourable& pourable, const Move& wanted, const Target& target) {
     const Fall fall(pourable, wanted, target);
     const Move& move = fall.move;
-    const int frames = std::max(2, move.end - move.start + 1);
-    const Symbol pack = pourable.draining(frames);
-    const auto poseOn = [&](int frame) { return tipped(pourable.spout, fall, frame); };
-
-    arrive(t, pack, move, poseOn(move.start)).showing(1);
-    trace(t, pack, move.start, move.end, poseOn).inStep();
-    leave(t, pack, move, poseOn(move.end)).showing(frames);
-    fall.addTo(t);
-    return fall.landing();
+    const Symbol pack = pourable.draining(workFrames(move));
+    arrive(t, pack, move, tipped(pourable.spout, fall, move.start)).showing(1);
+    leave(t, pack, move, tipped(pourable.spout, fall, move.end)).showing(workFrames(move));
 }
 
 }  // namespace props

@@ -19,6 +19,8 @@ struct Pourable {
     std::function<engine::Timeline(int frames)> draining;
     Spout spout;
     engine::Color colour;
+    /// The length of the tongue that runs from the surface of an open bowl to its rim.
+    double spill = 0;
 };
 
 /// Where a pour ends.
@@ -31,6 +33,8 @@ struct Target {
     double rise = 0;
     /// Of the stream and its splashes.
     double scale = 1;
+    /// Below 1, splashes start out that much smaller, to fit a narrow bottom.
+    double room = 1;
 };
 
 /// When and from where a pour arrives, for whatever fills up meanwhile.
@@ -44,5 +48,8 @@ struct Landing {
 Landing pour(engine::Timeline& t, const Pourable& pourable, const Move& move, const Target& target);
 /// What `pour` would answer, for children that must be added before it.
 Landing landingOf(const Pourable& pourable, const Move& move, const Target& target);
+/// The two halves of `pour`, for a vessel whose front belongs between them.
+void addTipping(engine::Timeline& t, const Pourable& pourable, const Move& move, const Target& target);
+void addHandOvers(engine::Timeline& t, const Pourable& pourable, const Move& move, const Target& target);
 
 }  // namespace props

@@ -1,9 +1,8 @@
-#include "props/Bowl.h"
-
 #include <cmath>
 
 #include <gtest/gtest.h>
 
+#include "props/Bowl.h"
 #include "support/Player.h"
 
 namespace {
@@ -65,7 +64,10 @@ TEST_F(BowlTest, EveryStepEndsLookingLikeItsContentsAtRest) {
         {"grains", [&](Bowl& it) { it.pour(ingredients::salt, move, more); }},
         {"chunks", [&](Bowl& it) { it.pour(ingredients::creamCheese, move, more); }},
         {"bowl", [&](Bowl& it) { it.pour(Pourable(smallBowl(palette::pink), more), move, more); }},
-        {"sift", [&](Bowl& it) { it.sift(ingredients::flour, move, more, 2, {640, 330}); }},
+        {"sift",
+         [&](Bowl& it) {
+             it.sift(ingredients::flour, move, more, 2, {640, 330});
+         }},
         {"stir", [&](Bowl& it) { it.stir(handMixer(), move, more); }},
         {"crack", [&](Bowl& it) { it.crack(move, more); }},
     };
@@ -117,12 +119,12 @@ TEST_F(BowlTest, MovesOfAnyLengthPlayThroughAndLeaveNothingBehind) {
     const std::size_t childrenAtRest = player.stage().children().back()->children().size();
     for (int last = 7; last < 24; ++last) {
         const Move move{.first = 2, .last = last};
-        for (const Bowl& story : {Bowl(Bowl(bowl, some).pour(ingredients::cream, move, more)),
-                                  Bowl(Bowl(bowl, some).pour(ingredients::flour, move, more)),
-                                  Bowl(Bowl(bowl, some).pour(ingredients::foodColour, move, more)),
-                                  Bowl(Bowl(bowl, some).pour(ingredients::salt, move, more)),
-                                  Bowl(Bowl(bowl, some).stir(whisk(), move, more)),
-                                  Bowl(Bowl(bowl, some).crack(move, more))}) {
+        for (const Bowl& story :
+             {Bowl(Bowl(bowl, some).pour(ingredients::cream, move, more)),
+              Bowl(Bowl(bowl, some).pour(ingredients::flour, move, more)),
+              Bowl(Bowl(bowl, some).pour(ingredients::foodColour, move, more)),
+              Bowl(Bowl(bowl, some).pour(ingredients::salt, move, more)),
+              Bowl(Bowl(bowl, some).stir(whisk(), move, more)), Bowl(Bowl(bowl, some).crack(move, more))}) {
             Clip& clip = show(story, last + 1);
             playTo(clip, last + 1);
             EXPECT_EQ(clip.children().size(), childrenAtRest) << last;
