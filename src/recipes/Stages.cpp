@@ -5,6 +5,8 @@
 #include "recipes/HintHand.h"
 #include "recipes/Levels.h"
 #include "recipes/Root.h"
+#include "recipes/eggs/EggStages.h"
+#include "recipes/pour/PourStages.h"
 
 namespace recipes {
 
@@ -45,6 +47,9 @@ void addFixtures(Timeline& root, Recipe recipe) {
 void addStages(Timeline& root) {
     addKitchens(root);
     // Later areas lie on top, which matters only where an object stays on into another area's stage.
+    addPourStages(root);
+    addCartonStages(root);
+    addEggBoxStage(root);
 
     addFixtures(root, Recipe::A);
     addFixtures(root, Recipe::B);

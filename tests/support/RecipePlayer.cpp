@@ -18,7 +18,13 @@ struct StageMoves {
     void (*play)(RecipePlayer&);
 };
 
-const std::vector<StageMoves> stageMoves{};
+const std::vector<StageMoves> stageMoves{
+    {{3, 5, 6, 7, 8, 10, 12, 13, 14, 19, 20, 21, 22}, moves::pour},
+    {{44, 45, 46, 47, 48, 49, 50, 51, 57, 58, 60}, moves::pour},
+    {{9}, moves::pourAndOpenCarton},
+    {{11}, moves::watch},
+    {{42}, moves::crackEggsFromBox},
+};
 
 }  // namespace
 

@@ -3,4 +3,11 @@
 #include "support/RecipePlayer.h"
 
 /// What a finger does on each kind of stage, from its entry to its last action.
-namespace support::moves {}  // namespace support::moves
+namespace support::moves {
+
+void pour(RecipePlayer& player);
+void pourAndOpenCarton(RecipePlayer& player);
+void crackEggsFromBox(RecipePlayer& player);
+void watch(RecipePlayer& player);
+
+}  // namespace support::moves

@@ -1,0 +1,100 @@
+#include "recipes/pour/PourStages.h"
+
+#include "props/Motion.h"
+#include "recipes/Looks.h"
+#include "recipes/pour/BowlClips.h"
+#include "recipes/pour/ItemPoints.h"
+#include "recipes/pour/Plans.h"
+
+namespace recipes {
+
+using namespace engine;
+
+namespace {
+
+constexpr int chocolateLevel = 22;
+constexpr int chocolateItem = 22;
+
+Symbol boardForButter() {
+    const BowlClip& clip = bowlClip("PutInBowl");
+    const props::Move move = clip.move(0);
+    Timeline t = clip.timeline();
+    t.add(butterBoard(Recipe::A).look);
+    t.add(unwrappedButter().look)
+        .from(move.first)
+        .at(0, -56)
+        .key(move.first + 1, Ease::In)
+        .at(0, -28)
+        .scale(1.08, 0.88)
+        .key(move.last, Ease::Out)
+        .at(0, -36)
+        .scale(1);
+    t.add("hit", zone(520, 240));
+    return t;
+}
+
+/// "level3": the unwrapped butter goes from its paper onto the board, to be cut.
+void addButterToBoard(Timeline& root) {
+    const HandOver butter = unwrappedButter();
+    Layout stage(root, 3);
+    stage.add("butter_paper", butterPaper().look).at(butterPaper().at);
+    addBowl(root, 3, {slid, butterBoard(Recipe::A).at.y}, boardForButter());
+    addItem(root, {1, {butter.look, butter.look, nothing()}, butter.at}, 3, 3);
+    stage.behaviour<PourStage>(1);
+}
+
+const props::Vessel chocolateBowl = props::smallBowl(props::palette::orange);
+const props::Contents melted{0.8, colours::chocolate, {props::swirl(colours::chocolate)}};
+
+Symbol trayForChocolate() {
+    const BowlClip& clip = bowlClip("OilBowl");
+    const Point place = standing(chocolateLevel, "bowl_mc", {slid, chocolateTray().at.y});
+    const Point middle = chocolateTray().at - place;
+    const props::Pourable bowl(chocolateBowl, melted);
+    const props::Target target{middle + Point{-40, 0}, 170};
+    props::Move move = clip.move(0);
+    move.to = *pourPose(chocolateItem) - place;
+    const props::Landing landing = props::landingOf(bowl, move, target);
+
+    Timeline t = clip.timeline();
+    t.add(chocolateTray().look).at(middle);
+    t.add(chocolateSheet().look)
+        .from(landing.first + 6)
+        .at(target.at)
+        .scale(0.4)
+        .key(move.last, Ease::Out)
+        .at(middle)
+        .scale(1);
+    t.add(props::puddle(colours::chocolate).art)
+        .frames(landing.first, move.last - 1)
+        .at(target.at)
+        .scale(0.2)
+        .key(landing.first + 6, Ease::Out)
+        .scale(1.5, 2.1)
+        .key(landing.first + 12)
+        .scale(1.9, 2.6)
+        .alpha(0);
+    props::pour(t, bowl, move, target);
+    t.add("hit", zone(Rect::around(middle, 460, 260)));
+    return t;
+}
+
+/// "level22": melted chocolate runs into the tray, for the topper.
+void addChocolateToTray(Timeline& root) {
+    addBowl(root, chocolateLevel, {slid, chocolateTray().at.y}, onDemand(trayForChocolate));
+    const Ware bowl = wares::bowlOf(chocolateBowl, melted, props::Flow::Thick);
+    addItem(root, {chocolateItem, bowl, {slid, 510}}, chocolateLevel, chocolateLevel);
+    Layout(root, chocolateLevel).behaviour<PourStage>(chocolateItem);
+}
+
+}  // namespace
+
+void addPourStages(Timeline& root) {
+    addButterToBoard(root);
+    Layout(root, 5).add("butter_board", butterBoard(Recipe::A).look).at(butterBoard(Recipe::A).at);
+    for (const PourPlan& plan : layerCakePlans()) addPourStage(root, plan);
+    addChocolateToTray(root);
+    for (const PourPlan& plan : marbleCakePlans()) addPourStage(root, plan);
+}
+
+}  // namespace recipes

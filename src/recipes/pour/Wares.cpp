@@ -1,0 +1,138 @@
+#include "recipes/pour/Wares.h"
+
+#include <cmath>
+
+#include "props/Motion.h"
+
+namespace recipes {
+
+using namespace engine;
+using namespace props;
+
+namespace {
+
+constexpr int hopFrames = 13;
+
+/// The lid on an arc, turning once.
+void addHop(Timeline& t, const Ingredient& pack, Point from, Point to, double lastAlpha) {
+    trace(t, pack.looseLid(), 1, hopFrames, [&](int frame) {
+        const double share = progress(frame, 1, hopFrames);
+        const Point at = between(from, to, share) - Point{0, 110 * hump(share)};
+        return poseAt(at, 1, 360 * share, std::lerp(1, lastAlpha, progress(share, 0.6, 1)));
+    });
+}
+
+Symbol flyingLid(const Ingredient& pack) {
+    Timeline t("FlyingLid", hopFrames + 1);
+    addHop(t, pack, *pack.lidCentre, *pack.lidCentre + Point{70, -70}, 0);
+    t.stop(hopFrames + 1);
+    return t;
+}
+
+Symbol moved(Symbol look, Point by) {
+    Timeline t("Moved");
+    t.add(std::move(look)).at(by);
+    return t;
+}
+
+Ware::Action pouring(const Pourable& pourable) {
+    return [=](Bowl& bowl, const Move& move, const Contents& after) { bowl.pour(pourable, move, after); };
+}
+
+Ware stirrer(const Tool& tool, Symbol itsShadow, const Held& held) {
+    const auto stir = [=](Bowl& bowl, const Move& move, const Contents& after) {
+        bowl.stir(tool, move, after);
+    };
+    return {tool.still, tool.still, std::move(itsShadow), stir, held};
+}
+
+}  // namespace
+
+Symbol Ware::item(bool looseCap) const {
+    const Pose resting = Move{.held = held}.heldAt({});
+    Pose lifted = resting;
+    lifted.rotation *= 0.75;
+
+    Timeline t("Ingredient", heldFrame);
+    t.add(zone(112, 136));
+    t.add(full).frame(fullFrame).pose(resting);
+    t.add(emptied).frame(emptiedFrame).pose(resting);
+    t.add(full).frame(heldFrame).pose(lifted);
+    if (lidded) t.add("a", looks("Lid", {lidded->lid(), looseCap ? nothing() : flyingLid(*lidded)}));
+    t.stop(fullFrame);
+    return t;
+}
+
+Symbol Ware::cap(Point pack) const {
+    Timeline t("Cap", hopFrames);
+    t.add(props::shadow(60, 16)).frame(hopFrames);
+    addHop(t, *lidded, pack + *lidded->lidCentre, {}, 1);
+    t.stop(1).stop(hopFrames);
+    return t;
+}
+
+namespace wares {
+
+Ware open(const Ingredient& ingredient) {
+    const double width = ingredient.full().box().width;
+    return {ingredient.full(), ingredient.empty(), shadow(width * 1.15, ingredient.foot - 6),
+            pouring(ingredient)};
+}
+
+Ware turned(const Ingredient& ingredient) {
+    Ware ware = open(ingredient);
+    ware.held.mirrored = true;
+    return ware;
+}
+
+Ware closed(const Ingredient& ingredient) {
+    Ware ware = open(ingredient);
+    ware.lidded = ingredient;
+    return ware;
+}
+
+Ware bowlOf(const Vessel& vessel, const Contents& contents, Flow flow) {
+    return {vessel.holding(contents), vessel.holding({}), vessel.shadow(),
+            pouring(Pourable(vessel, contents, {}, flow))};
+}
+
+Ware spoon() {
+    return stirrer(woodenSpoon(), moved(shadow(290), {-20, 72}), {.angle = 62});
+}
+
+Ware mixer(Side side, Color dye) {
+    const bool onLeft = side == Side::Left;
+    // It leans on its heel and its beaters.
+    return stirrer(handMixer(dye), moved(shadow(300), {onLeft ? -30.0 : 0, 98}),
+                   {.angle = onLeft ? -32.0 : 32, .mirrored = onLeft});
+}
+
+Ware egg() {
+    const Art whole = art("props/ingredients/egg");
+    const auto crack = [](Bowl& bowl, const Move& move, const Contents& after) { bowl.crack(move, after); };
+    return {whole, whole, shadow(60, 14), crack};
+}
+
+Ware pieces(Symbol look, double width) {
+    const auto drop = [](Bowl& bowl, const Move& move, const Contents& after) {
+        bowl.drop(move.first, move.last, {0, -130}, after);
+    };
+    return {look, look, shadow(width, 44), drop};
+}
+
+Ware sieve() {
+    const Symbol look = moved(props::sieve(), sieveMesh);
+    return {look, look, moved(shadow(280), sieveMesh + Point{-28, 78})};
+}
+
+Ware sifted(const Ingredient& ingredient, Point mesh) {
+    Ware ware = closed(ingredient);
+    ware.action = [=](Bowl& bowl, const Move& move, const Contents& after) {
+        bowl.sift(ingredient, move, after, move.first, mesh);
+    };
+    return ware;
+}
+
+}  // namespace wares
+
+}  // namespace recipes
