@@ -57,7 +57,7 @@ void armTap(Timeline& t, int frame, const Tap& tap) {
 
 void armHover(Timeline& t, int frame, const Hover& hover) {
     t.add("aa", area(hover.area)).frame(frame).at(hover.to);
-    if (hover.held) t.add("gensui", *hover.held).frame(frame).at(hover.from);
+    if (hover.held) t.add("gensui", *hover.held).frame(frame).at(hover.from).tier(Tier::Hint);
     t.add("tip", hintClip(props::dragHint(hover.from, hover.to), hover.hints)).frame(frame);
     t.script<StepScene>(frame, [](StepScene& scene) { scene.onGoToTimeline("aa", true); });
 }
@@ -71,7 +71,7 @@ void armSwipe(Timeline& t, int frame, const Swipe& swipe) {
 
 void armStir(Timeline& t, int first, int last, const Stir& stir) {
     t.add("g", roundZone(stir.area.width, stir.area.height)).frames(first, last).at(stir.at);
-    if (stir.held) t.add("gensui", *stir.held).frames(first, last).at(stir.at);
+    if (stir.held) t.add("gensui", *stir.held).frames(first, last).at(stir.at).tier(Tier::Hint);
     // No hint clip, since arming a stir stops those.
     t.add("stirTip", props::stirHint(stir.area.width / 4, stir.area.height / 7))
         .frames(first, last - 1)

@@ -14,7 +14,7 @@ using namespace props;
 
 namespace {
 
-constexpr Point nextButton{1166, 640};
+constexpr Point nextButton{1156, 630};
 
 /// A ribbon swings down, and three stars spring up on it.
 Symbol award() {
@@ -23,7 +23,8 @@ Symbol award() {
     for (int side : {-1, 0, 1}) {
         const Point place{side * 108.0, side ? -22.0 : -42.0};
         const int first = 13 + 5 * side;
-        Placement& star = t.add(art("props/ui/star")).from(first).at(place).scale(0.1).rotate(-90);
+        Placement& star =
+            t.add(art("props/ui/star", palette::yellow)).from(first).at(place).scale(0.1).rotate(-90);
         star.key(first + 10, Ease::Back).scale(side ? 1 : 1.25).rotate(side * 12);
         t.add(sparkleBurst(90)).from(first).at(place);
     }
@@ -33,11 +34,11 @@ Symbol award() {
 Timeline cheer() {
     Timeline t("WinOverlay", 120);
     t.add(confettiShower()).from(2);
-    t.add("award", award()).at(640, 116).passive();
+    t.add("award", award()).at(640, 126).passive();
     t.add("btnMoreGame", make<steps::ReplayBtnLink>(roundButton(Icon::MoreGames, palette::violet)))
         .at(90, 640);
     t.add("nextBtn", button(pulsing(roundButton(Icon::Next, palette::green, 160)))).at(nextButton);
-    t.add("tip", tapHint()).at(nextButton + Point{24, 36});
+    t.add("tip", tapHint()).at(nextButton + Point{6, 26});
     return t;
 }
 

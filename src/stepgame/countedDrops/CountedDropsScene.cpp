@@ -87,11 +87,13 @@ void addMelting(Timeline& t) {
     t.add(bowl(squareCount)).frame(30).at(onScale);
     armSwipe(t, 30, {onScale, onWarmer, {340, 340}, "Tan"});
 
-    Timeline swap("TrayComing", 24);
-    swap.add(scale()).until(16).at(scalePlace).key(5).key(16, Ease::In).by(0, 320);
-    Placement& tray = swap.add(group({shadow(620, 70), art("props/vessels/plate", palette::pink)}));
-    tray.at(1620, trayPlace.y).scale(1.45).key(8).key(24, Ease::Out).at(trayPlace);
-    t.add(playedOnce(swap)).from(meltingFrame).passive();
+    constexpr double trayScale = 1.45;
+    const Symbol tray = group({shadow(420, 56), art("props/vessels/plate", palette::pink)});
+    Timeline swap("TrayComing", 20);
+    swap.add(scale()).until(14).at(scalePlace).key(4).key(14, Ease::In).by(0, 320);
+    swap.add(tray).at(1620, trayPlace.y).scale(trayScale).key(6).key(20, Ease::Out).at(trayPlace);
+    t.add(playedOnce(swap)).frame(meltingFrame).passive();
+    t.add(tray).from(meltingFrame + 1).at(trayPlace).scale(trayScale);
 
     t.add("hit", zone(480, 360)).frame(meltingFrame).at(trayPlace - Point{0, 50});
     t.add("gensui2", melting()).frame(meltingFrame).at(onWarmer);

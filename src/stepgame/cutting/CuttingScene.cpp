@@ -27,8 +27,22 @@ std::string buttonName(int number) {
     return "mc" + std::to_string(number);
 }
 
+Art board() {
+    return art("stepgame/cutting/round_board");
+}
+
 Art sheet(int chocolate) {
     return art("stepgame/cutting/sheet", chocolateDye(chocolate));
+}
+
+/// A few squares tell what the sheet is made of.
+Symbol offered(int chocolate) {
+    const Art square = art("props/ingredients/chocolate_square", chocolateDye(chocolate));
+    Timeline t("OfferedSheet");
+    t.add(sheet(chocolate));
+    t.add(square).at(-64, -20).scale(2.3).rotate(-14);
+    t.add(square).at(66, 36).scale(2.3).rotate(12);
+    return t;
 }
 
 /// The hand taps each choice in turn, and so favours none.
@@ -45,11 +59,11 @@ Symbol choiceHint(const std::vector<Point>& places) {
 
 void addChocolateChoice(Timeline& t) {
     const std::vector<Point> places{middle - Point{200, 0}, middle + Point{200, 0}};
-    t.add(art("stepgame/cutting/round_board")).from(14).at(middle.x, 1120).key(24, Ease::Out).at(middle);
+    t.add(board()).from(14).at(middle.x, 1120).key(24, Ease::Out).at(middle);
     for (int chocolate : {1, 2}) {
         const Point place = places[chocolate - 1];
         Placement& disc =
-            t.add(buttonName(chocolate), button(sheet(chocolate))).until(25).scale(offeredScale);
+            t.add(buttonName(chocolate), button(offered(chocolate))).until(25).scale(offeredScale);
         disc.at(place + (place - middle) * 3.2)
             .rotate(120)
             .key(chocolateFrame - 1, Ease::Out)
@@ -66,14 +80,15 @@ void addChocolateChoice(Timeline& t) {
 }
 
 void addShapeChoice(Timeline& t) {
-    const std::vector<Point> places{{1116, 222}, {1116, 408}, {1116, 594}};
+    const std::vector<Point> places{{1100, 186}, {1140, 392}, {1100, 598}};
     for (int pattern : {1, 2, 3}) {
-        const Symbol figure(
-            [pattern] { return chocolateFigure(DataVo::instance().selectSQIndex, pattern).create(); });
+        const Symbol figure([pattern] {
+            return group({board(), chocolateFigure(DataVo::instance().selectSQIndex, pattern)}).create();
+        });
         Placement& tile =
-            t.add(buttonName(pattern), choiceTile(figure, palette::violet, 170)).frames(26, cutFrame - 1);
-        tile.at(places[pattern - 1] + Point{280, 0}).key(30 + pattern, Ease::Back).by(-280, 0);
-        tile.key(shapeFrame).key(cutFrame - 1, Ease::In).by(280, 0);
+            t.add(buttonName(pattern), button(fitted(figure, 196, 196))).frames(26, cutFrame - 1);
+        tile.at(places[pattern - 1] + Point{300, 0}).key(30 + pattern, Ease::Back).by(-300, 0);
+        tile.key(shapeFrame).key(cutFrame - 1, Ease::In).by(300, 0);
     }
     t.add("tip", choiceHint(places)).frame(shapeFrame);
 }
@@ -122,6 +137,7 @@ void CuttingScene::selectSQHandler(int chocolate) {
     display.setPose(chosen.pose());
     display.visible = true;
     chosen.visible = false;
+    burstSparkles(*this, chosen.position(), 170);
     tween(display, 0.5, {.x = middle.x, .y = middle.y, .scaleX = 1, .scaleY = 1}, Ease::InOut);
     tween(child(buttonName(3 - chocolate)), 0.35, {.x = chocolate == 1 ? 1480 : -200}, Ease::In);
 }

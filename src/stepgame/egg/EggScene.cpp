@@ -24,8 +24,8 @@ constexpr Point rightExit{1450, 260};
 constexpr Point milkPlace{112, 392};
 constexpr Point flourPlace{296, 384};
 constexpr Point cartonPlace{236, 622};
-constexpr Point sugarPlace{984, 392};
-constexpr Point saltPlace{1190, 396};
+constexpr Point sugarPlace{1130, 400};
+constexpr Point saltPlace{936, 396};
 constexpr Point scoopPlace{950, 640};
 constexpr Point bakingPowderPlace{1170, 606};
 constexpr Point whiskPlace{1040, 470};
@@ -73,7 +73,7 @@ void addIngredientsToBowl(Mixing& mixing) {
     const auto withHeap = [&](Color colour, Point spot, double size) {
         return now.with(heap(colour, spot, size));
     };
-    mixing.pour(3, 18, ingredients::milk, 7, leftExit, now.filled(0.45, palette::cream));
+    mixing.pour(3, 18, ingredients::milk, 7, leftExit, bananaSlices(4).filled(0.45, palette::cream));
     mixing.crack(19, 42, {-0.5, 0.3});
     mixing.crack(43, 66, {0.05, 0.45});
     mixing.crack(67, 91, {0.55, 0.25});
@@ -116,14 +116,15 @@ void addEggs(Timeline& t) {
 /// The scoop dips into the sugar and comes out full.
 void addSugar(Timeline& t) {
     const Ingredient& scoop = ingredients::sugarScoop;
-    const Pose dipped = poseAt(sugarPlace + Point{66, -122}, 1, -42);
+    const Pose dipped = poseAt(sugarPlace + Point{50, -132}, 1, -52);
     t.add(withShadow(scoop.empty())).until(107).at(scoopPlace).passive();
     Placement& diving = t.add(scoop.empty()).frames(108, 117).at(scoopPlace).passive();
-    diving.key(113).pose(dipped).by(50, -60).key(117, Ease::In).pose(dipped);
-    leave(t, scoop.full(), {.first = 108, .last = 125, .end = 117}, dipped);
+    diving.key(113).pose(dipped).by(10, -70).key(117, Ease::In).pose(dipped);
+
     armTakeAndBring(t, 107, 125, ingredients::sugar.full(), sugarPlace, scoop.full());
     Placement& pot = t.add(withShadow(ingredients::sugar.full())).frames(108, 148).at(sugarPlace).passive();
-    squash(pot.key(116), ingredients::sugar.foot).key(132).key(148, Ease::In).by(460, 0);
+    squash(pot.key(116), ingredients::sugar.foot).key(132).key(148, Ease::In).by(320, 0);
+    leave(t, scoop.full(), {.first = 108, .last = 125, .end = 117}, dipped);
 }
 
 /// The lid spins off before the tin goes to the hand.
@@ -154,7 +155,7 @@ void addWhisking(Timeline& t, const Mixing& mixing) {
     constexpr int stirStart = 179;
     constexpr int stirEnd = 202;
     const Tool tool = heldWhisk();
-    const Vessel jar = glassCup(1.25);
+    const Vessel jar = glassCup(1.4);
     const auto addInJar = [&](const Symbol& piece, int until) -> Placement& {
         return t.add(piece)
             .frames(157, until)

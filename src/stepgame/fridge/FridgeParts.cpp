@@ -53,7 +53,7 @@ void addSwing(Timeline& t, const DoorLook& look, int first, int last,
               const std::function<double(int)>& share) {
     Timeline outside("DoorFront");
     outside.add(art("stepgame/fridge/door", look.paint));
-    outside.add(fitted(art(look.magnet, palette::cream), 74, 74)).at(186, 0);
+    outside.add(fitted(art(look.magnet, palette::blue), 74, 74)).at(186, 0);
     const auto width = [&](int frame) { return std::lerp(1.0, -0.3, share(frame)); };
     const auto addSide = [&](const Symbol& side, double scale) {
         Placement& placed = t.add(side).frames(first, last).at(hinge);
@@ -69,7 +69,7 @@ void addSwing(Timeline& t, const DoorLook& look, int first, int last,
 Symbol silhouette(const Symbol& look) {
     Timeline t("Outline");
     t.add(look).setUp([](Node& node) {
-        node.colorTransform = {0.16, 0.16, 0.16, 200, 146, 170};
+        node.colorTransform = {0.2, 0.2, 0.2, 176, 160, 190};
         node.glow = Glow{.radius = 5, .strength = 6};
     });
     return t;

@@ -39,6 +39,7 @@ FridgeScene::FridgeScene()
 Timeline FridgeScene::timeline() {
     Timeline t("FridgeScene");
     t.add(kitchenRoom(Kitchen::Pancake));
+    t.add(art("stepgame/fridge/wall")).at(940, 180);
     t.add(art("stepgame/fridge/table")).at(fridge::tablePlace);
     t.add(art("stepgame/fridge/body")).at(fridge::bodyPlace);
     int number = 0;

@@ -28,7 +28,7 @@ constexpr Point bananaPlace{590, 536};
 constexpr Point scrapPlace{150, 520};
 constexpr Point bowlPlace{1100, 430};
 constexpr double bowlScale = 0.72;
-constexpr double carriedScale = 0.52;
+constexpr double carriedScale = 0.48;
 
 struct Cut {
     int frame;
@@ -137,7 +137,7 @@ Timeline SlicingScene::timeline() {
     Placement& board = t.add(withShadow(art("props/vessels/board"))).at(boardPlace).scale(1.1);
     board.key(closingFrame - 4).key(lastFrame - 4, Ease::In).by(-1020, 0);
 
-    armDrag(t, 1, {smallBanana(), {150, 450}, bananaPlace, {480, 280}});
+    armDrag(t, 1, {smallBanana(), {166, 430}, bananaPlace, {480, 280}});
     Timeline laid("LaidBanana", 7);
     laid.add(picture("banana")).scale(carriedScale).key(7, Ease::Back).scale(1);
     fromHand(t.add(laid).frames(2, peelFrame - 1).inStep().at(bananaPlace), bananaPlace);
