@@ -13,16 +13,20 @@ using namespace engine;
 
 void addScenes(Timeline& container) {
     // Each scene places its own backdrop.
+    // clang-format off
     const std::vector<std::pair<StepFrame, Symbol>> scenes{
         // The batter and the chocolate.
-        {fridgeFrame, make<FridgeScene>()},   {slicingFrame, make<SlicingScene>()},
-        {eggFrame, make<EggScene>()},         {countedDropsFrame, make<CountedDropsScene>()},
+        {fridgeFrame, make<FridgeScene>()},
+        {slicingFrame, make<SlicingScene>()},
+        {eggFrame, make<EggScene>()},
+        {countedDropsFrame, make<CountedDropsScene>()},
         {cuttingFrame, make<CuttingScene>()},
 
         // The pancakes and what goes between them.
 
         // The tower.
     };
+    // clang-format on
     for (const auto& [frame, scene] : scenes) container.add("stepMC", scene).frame(frame);
 }
 

@@ -93,16 +93,20 @@ void playCutting(StepPlayer& player, const StepChoices& choices) {
 // The tower.
 
 /// The decoration's moves start on the mid-loading screen and end on the final screen.
+// clang-format off
 const std::map<int, Moves> movesByFrame{
     // The batter and the chocolate.
-    {fridgeFrame, playFridge},   {slicingFrame, playSlicing},
-    {eggFrame, playEgg},         {countedDropsFrame, playCountedDrops},
+    {fridgeFrame, playFridge},
+    {slicingFrame, playSlicing},
+    {eggFrame, playEgg},
+    {countedDropsFrame, playCountedDrops},
     {cuttingFrame, playCutting},
 
     // The pancakes and what goes between them.
 
     // The tower.
 };
+// clang-format on
 
 }  // namespace
 

@@ -43,7 +43,7 @@ void StepPlayer::startAt(stepgame::StepFrame frame, const StepChoices& choices) 
 
 void StepPlayer::next() {
     const int frame = container().currentFrame();
-    tap("root.main.win.nextBtn");
+    tap(pointOn("root.main.win.nextBtn"));
     waitUntil("the next scene", [&] { return container().currentFrame() == frame + 1; });
 }
 
@@ -65,9 +65,21 @@ void StepPlayer::waitForArming(int frame) {
     if (!hinting()) throw std::runtime_error("No hint moves in " + what);
 }
 
+void StepPlayer::falseStart(Point at) {
+    if (!interruption) return;
+    constexpr Point bareWall{640, 10};
+    press(at);
+    glideTo(bareWall, 1);
+    interruption();
+    release();
+    tick();
+}
+
 void StepPlayer::dragOn(int frame, std::string_view item, std::string_view target) {
     waitForArming(frame);
     const Point to = pointIn(inScene(target));
+    waitUntilPressable(inScene(item));
+    falseStart(pointOn(inScene(item)));
     press(inScene(item));
     glideTo(to, 6);
     tick();
@@ -87,7 +99,9 @@ void StepPlayer::touchOn(int frame, std::string_view item) {
 void StepPlayer::swipeOn(int frame) {
     waitForArming(frame);
     const Point to = pointOn(inScene("hit"));
-    press(pointOn(inScene("aa")) + Point{1, 1});
+    const Point from = pointOn(inScene("aa")) + Point{1, 1};
+    falseStart(from);
+    press(from);
     glideTo(to);
     tick();
     release();
@@ -96,6 +110,7 @@ void StepPlayer::swipeOn(int frame) {
 void StepPlayer::stirOn(int frame, int lastFrame) {
     waitForArming(frame);
     const Point middle = pointIn(inScene("g"));
+    falseStart(middle);
     press(middle);
     double angle = 0;
     waitUntil("the end of the stir", [&] {

@@ -50,6 +50,13 @@ public:
     void touchOn(int frame, std::string_view item = "aa");
     void swipeOn(int frame);
     void stirOn(int frame, int lastFrame);
+
+    /// When set, each drag, swipe and stir is first begun, broken off by this with the finger down, and let
+    /// go.
+    std::function<void()> interruption;
+
+private:
+    void falseStart(engine::Point at);
 };
 
 }  // namespace support
