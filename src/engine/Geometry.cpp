@@ -65,4 +65,22 @@ Matrix Pose::matrix() const {
     return {cos * scaleX, sin * scaleX, -sin * scaleY, cos * scaleY, x, y};
 }
 
+Point between(Point a, Point b, double share) {
+    return a + (b - a) * share;
+}
+
+Pose between(const Pose& a, const Pose& b, double share) {
+    return {std::lerp(a.x, b.x, share),
+            std::lerp(a.y, b.y, share),
+            std::lerp(a.scaleX, b.scaleX, share),
+            std::lerp(a.scaleY, b.scaleY, share),
+            std::lerp(a.rotation, b.rotation, share),
+            std::lerp(a.alpha, b.alpha, share)};
+}
+
+Rect between(const Rect& a, const Rect& b, double share) {
+    return {std::lerp(a.x, b.x, share), std::lerp(a.y, b.y, share), std::lerp(a.width, b.width, share),
+            std::lerp(a.height, b.height, share)};
+}
+
 }  // namespace engine

@@ -70,4 +70,9 @@ struct Pose {
     Matrix matrix() const;
 };
 
+/// `share` of the way from `a` to `b`.
+Point between(Point a, Point b, double share);
+Pose between(const Pose& a, const Pose& b, double share);
+Rect between(const Rect& a, const Rect& b, double share);
+
 }  // namespace engine

@@ -1,29 +1,11 @@
 #include "engine/Timeline.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 #include "engine/Clip.h"
 
 namespace engine {
-namespace {
-
-Pose between(const Pose& a, const Pose& b, double t) {
-    return {std::lerp(a.x, b.x, t),
-            std::lerp(a.y, b.y, t),
-            std::lerp(a.scaleX, b.scaleX, t),
-            std::lerp(a.scaleY, b.scaleY, t),
-            std::lerp(a.rotation, b.rotation, t),
-            std::lerp(a.alpha, b.alpha, t)};
-}
-
-Rect between(const Rect& a, const Rect& b, double t) {
-    return {std::lerp(a.x, b.x, t), std::lerp(a.y, b.y, t), std::lerp(a.width, b.width, t),
-            std::lerp(a.height, b.height, t)};
-}
-
-}  // namespace
 
 Placement::Placement(std::string name, Symbol symbol, int first, int last)
     : name_(std::move(name)),

@@ -17,18 +17,6 @@ double hump(double share) {
     return std::sin(share * std::numbers::pi);
 }
 
-Point between(Point from, Point to, double share) {
-    return from + (to - from) * share;
-}
-
-Pose between(const Pose& from, const Pose& to, double share) {
-    Pose result;
-    for (auto part : {&Pose::x, &Pose::y, &Pose::scaleX, &Pose::scaleY, &Pose::rotation, &Pose::alpha}) {
-        result.*part = std::lerp(from.*part, to.*part, share);
-    }
-    return result;
-}
-
 Pose poseAt(Point point, double scale, double rotation, double alpha) {
     return {point.x, point.y, scale, scale, rotation, alpha};
 }

@@ -10,8 +10,6 @@ namespace props {
 double progress(double frame, double first, double last, engine::Ease ease = engine::Ease::Linear);
 /// From 0 up to 1 and down again, while `share` goes from 0 to 1.
 double hump(double share);
-engine::Point between(engine::Point from, engine::Point to, double share);
-engine::Pose between(const engine::Pose& from, const engine::Pose& to, double share);
 engine::Pose poseAt(engine::Point point, double scale = 1, double rotation = 0, double alpha = 1);
 /// The pose moved so that its point `local` lies on `target`.
 engine::Pose pinned(engine::Pose pose, engine::Point local, engine::Point target);
