@@ -23,7 +23,7 @@ Symbol hoppingFruit() {
         const int start = 2 + 4 * i;
         t.add(art("props/shadow")).at(rest.x, 52).scale(0.6);
         Placement& piece = t.add(art(std::string("props/fruit/") + fruit.at(i))).at(rest).scale(1.6);
-        piece.key(start).key(start + 7, Ease::Out).by(0, -130).rotate(i % 2 ? 14 : -14);
+        piece.key(start).key(start + 7, Ease::Out).by(0, -100).rotate(i % 2 ? 14 : -14);
         piece.key(start + 13, Ease::In).at(rest).rotate(0).scale(1.75, 1.45).key(start + 17).scale(1.6);
     }
     return t;
@@ -38,7 +38,7 @@ Timeline MidLoadingScreen::timeline() {
     Timeline t("MidLoadingScreen");
     t.add(partyTable(Kitchen::Pancake));
     t.add(twinkles({300, 160, 680, 260}));
-    t.add("loading_mc", hoppingFruit()).at(640, 575).passive();
+    t.add("loading_mc", hoppingFruit()).at(640, 610).passive();
     t.add("nextbtn", button(pulsing(roundButton(Icon::Next, palette::green, 190)))).at(continueButton);
     t.add("tip", tapHint()).at(continueButton + Point{28, 44});
     t.script(1, &MidLoadingScreen::open);
