@@ -57,7 +57,7 @@ StandingBowl batterBowl(Recipe recipe) {
 }
 
 StandingBowl frostingBowl() {
-    return {mixingBowl(palette::violet, 0.96),
+    return {mixingBowl(palette::blue, 0.96),
             {0.85, colours::frosting, {peaks(colours::frosting)}},
             {1056.65, 486.05}};
 }

@@ -76,8 +76,9 @@ void RecipePlayer::playRecipe(Recipe recipe) {
 void RecipePlayer::carry(const std::string& object, const std::string& target) {
     const std::string path = "root." + object;
     if (missesFirst) {
-        waitUntilPressable(path);
-        drag(path, farFrom(target));
+        press(path);
+        glideTo(farFrom(target));
+        slip(*this);
     }
     press(path);
     glideTo(middleOf(target));
@@ -86,12 +87,16 @@ void RecipePlayer::carry(const std::string& object, const std::string& target) {
 
 void RecipePlayer::setDown(const std::string& target) {
     waitUntil("something on the pointer", [&] { return stage().carried() != nullptr; });
-    for (const Point point : {farFrom(target), middleOf(target)}) {
-        if (!missesFirst && point != middleOf(target)) continue;
+    const auto holdAt = [&](Point point) {
         glideTo(point);
         if (!stage().pointerDown()) press(point);
-        release();
+    };
+    if (missesFirst) {
+        holdAt(farFrom(target));
+        slip(*this);
     }
+    holdAt(middleOf(target));
+    release();
 }
 
 Point RecipePlayer::middleOf(const std::string& target) {

@@ -12,11 +12,14 @@ public:
 
     /// Whether every object is first let go in the wrong place.
     bool missesFirst = false;
+    /// How the finger comes off there.
+    std::function<void(RecipePlayer&)> slip = [](RecipePlayer& player) { player.release(); };
     /// What is chosen where a stage asks: shape 1 to 3, topping 1 to 6.
     int shape = 1;
     int topping = 1;
 
     /// Starts the game and jumps to a stage, as if `shape` and `topping` had been chosen on the way.
+    /// A stage that carries on with the objects of the one before must be played into instead.
     void startAt(int level);
     /// On the menu: presses the recipe's button.
     void choose(recipes::Recipe recipe);

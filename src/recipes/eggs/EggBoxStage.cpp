@@ -93,7 +93,7 @@ Symbol eggCrackBowl() {
 Symbol eggSideBowl() {
     constexpr Pose resting[eggsInCarton]{
         {-34, -38, 0.85, 0.85, -14}, {40, -36, 0.85, 0.85, 16}, {0, -12, 0.85, 0.85, 4}};
-    const props::Vessel vessel = props::smallBowl(props::palette::green);
+    const props::Vessel vessel = props::smallBowl(props::palette::orange);
     Timeline t("EggSideBowl", eggFrames[eggsInCarton - 1].putAway);
     t.stop(1);
     t.add(vessel.shadow());

@@ -15,7 +15,7 @@ constexpr auto usedUp = &PourStage::incfun;
 constexpr auto comesBack = &PourStage::tweenFun;
 
 /// What lands with a thud is tipped out this long before.
-constexpr int tippingFrames = 8;
+constexpr int tippingFrames = 12;
 
 // clang-format off
 const std::vector<BowlClip> bowlClips{

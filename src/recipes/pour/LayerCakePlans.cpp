@@ -71,7 +71,7 @@ std::vector<PourPlan> layerCakePlans() {
           {18, closed(vanilla), {slid, 375}, flavoured},
           {19, open(icingSugar), {slid, 585}, sweetened}}},
         mixing(20, "BlenderBowl", 20, second, sweetened, frosting),
-        {21, "PutReturnBowl", bagInCup(), {slid, 520}, {},
+        {21, "PutReturnBowl", bagInCup(0.92), {slid, 550}, {},
          {{21, bowlOf(second, frosting, Flow::Thick), {297.7, 452.1}, bagFilled}}},
     };
     // clang-format on

@@ -59,7 +59,7 @@ Contents crackedEggs(int count) {
 }
 
 std::vector<PourPlan> marbleCakePlans() {
-    const Vessel small = smallBowl(palette::violet, 1.15);
+    const Vessel small = smallBowl(palette::green, 1.15);
     const Vessel big = batterBowl(Recipe::B).vessel;
     const StandingBowl frosting = frostingBowl();
     const StandingBowl shared = sharedFrosting();

@@ -29,7 +29,8 @@ bool PourStage::lidded() const {
 }
 
 void PourStage::open_funcc() {
-    awaitTap(itemInPlay(), above(itemInPlay(), 280), [this] { open_funct(); });
+    hand().tap(above(itemInPlay(), 280), root().child(itemInPlay() + ".a"));
+    awaitTap(itemInPlay(), std::nullopt, [this] { open_funct(); });
 }
 
 void PourStage::open_funct() {

@@ -1,6 +1,5 @@
 #include "recipes/pour/PourStages.h"
 
-#include "props/Motion.h"
 #include "recipes/Looks.h"
 #include "recipes/pour/BowlClips.h"
 #include "recipes/pour/ItemPoints.h"
@@ -17,18 +16,12 @@ constexpr int chocolateItem = 22;
 
 Symbol boardForButter() {
     const BowlClip& clip = bowlClip("PutInBowl");
-    const props::Move move = clip.move(0);
+    const props::Move move{.first = 2, .last = clip.segments.front().last, .start = 4};
+    constexpr Pose landed{0, -30, 1.08, 0.88};
     Timeline t = clip.timeline();
     t.add(butterBoard(Recipe::A).look);
-    t.add(unwrappedButter().look)
-        .from(move.first)
-        .at(0, -56)
-        .key(move.first + 1, Ease::In)
-        .at(0, -28)
-        .scale(1.08, 0.88)
-        .key(move.last, Ease::Out)
-        .at(0, -36)
-        .scale(1);
+    props::arrive(t, unwrappedButter().look, move, landed);
+    t.add(unwrappedButter().look).from(move.start).pose(landed).key(move.last).at(0, -36).scale(1);
     t.add("hit", zone(520, 240));
     return t;
 }
@@ -46,6 +39,28 @@ void addButterToBoard(Timeline& root) {
 const props::Vessel chocolateBowl = props::smallBowl(props::palette::orange);
 const props::Contents melted{0.8, colours::chocolate, {props::swirl(colours::chocolate)}};
 
+/// A puddle widens until it fills the tray to its corners.
+void addSpreading(Timeline& t, Point from, Point middle, int first, int last) {
+    const int wide = last - 7;
+    t.add(props::puddle(colours::chocolate).art)
+        .frames(first, last - 1)
+        .at(from)
+        .scale(0.2)
+        .key(wide, Ease::Out)
+        .at(middle)
+        .scale(2.4, 3.2);
+    t.add(chocolateSheet().look)
+        .from(wide - 2)
+        .at(middle)
+        .scale(0.8)
+        .alpha(0)
+        .key(wide + 2, Ease::Linear)
+        .scale(0.92)
+        .alpha(1)
+        .key(last, Ease::Out)
+        .scale(1);
+}
+
 Symbol trayForChocolate() {
     const BowlClip& clip = bowlClip("OilBowl");
     const Point place = standing(chocolateLevel, "bowl_mc", {slid, chocolateTray().at.y});
@@ -58,22 +73,7 @@ Symbol trayForChocolate() {
 
     Timeline t = clip.timeline();
     t.add(chocolateTray().look).at(middle);
-    t.add(chocolateSheet().look)
-        .from(landing.first + 6)
-        .at(target.at)
-        .scale(0.4)
-        .key(move.last, Ease::Out)
-        .at(middle)
-        .scale(1);
-    t.add(props::puddle(colours::chocolate).art)
-        .frames(landing.first, move.last - 1)
-        .at(target.at)
-        .scale(0.2)
-        .key(landing.first + 6, Ease::Out)
-        .scale(1.5, 2.1)
-        .key(landing.first + 12)
-        .scale(1.9, 2.6)
-        .alpha(0);
+    addSpreading(t, target.at, middle, landing.first, move.last);
     props::pour(t, bowl, move, target);
     t.add("hit", zone(Rect::around(middle, 460, 260)));
     return t;

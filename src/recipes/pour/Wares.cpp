@@ -12,6 +12,7 @@ using namespace props;
 namespace {
 
 constexpr int hopFrames = 13;
+constexpr Color sieveDye = palette::blue;
 
 /// The lid on an arc, turning once.
 void addHop(Timeline& t, const Ingredient& pack, Point from, Point to, double lastAlpha) {
@@ -75,7 +76,7 @@ namespace wares {
 
 Ware open(const Ingredient& ingredient) {
     const double width = ingredient.full().box().width;
-    return {ingredient.full(), ingredient.empty(), shadow(width * 1.15, ingredient.foot - 6),
+    return {ingredient.full(), ingredient.empty(), shadow(width + 56, ingredient.foot - 4),
             pouring(ingredient)};
 }
 
@@ -121,14 +122,14 @@ Ware pieces(Symbol look, double width) {
 }
 
 Ware sieve() {
-    const Symbol look = moved(props::sieve(), sieveMesh);
+    const Symbol look = moved(props::sieve(sieveDye), sieveMesh);
     return {look, look, moved(shadow(280), sieveMesh + Point{-28, 78})};
 }
 
 Ware sifted(const Ingredient& ingredient, Point mesh) {
     Ware ware = closed(ingredient);
     ware.action = [=](Bowl& bowl, const Move& move, const Contents& after) {
-        bowl.sift(ingredient, move, after, move.first, mesh);
+        bowl.sift(ingredient, move, after, move.first, mesh, sieveDye);
     };
     return ware;
 }
