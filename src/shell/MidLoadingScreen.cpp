@@ -5,6 +5,7 @@
 #include "props/Hints.h"
 #include "props/Kitchens.h"
 #include "props/Sparkles.h"
+#include "shell/GameMain.h"
 
 namespace shell {
 
@@ -49,6 +50,8 @@ void MidLoadingScreen::open() {
     stop();
     ancestor<Clip>()->stop();
     stage().on(events::press, *this, &MidLoadingScreen::onDown);
+    if (instanceOf<Ads>().isSupported())
+        game().adPoints.interstitial(AdOverlay::Third, {*this, &MidLoadingScreen::close});
 }
 
 void MidLoadingScreen::onDown(Event& event) {
@@ -56,6 +59,7 @@ void MidLoadingScreen::onDown(Event& event) {
 }
 
 void MidLoadingScreen::close() {
+    if (instanceOf<Ads>().isSupported()) game().adPoints.stopWaiting();
     stage().off(events::press, *this);
     remove();
 }

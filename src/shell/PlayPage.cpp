@@ -27,10 +27,10 @@ struct Letter {
 };
 
 constexpr Letter title[] = {
-    {"capital_c", 178, palette::pink}, {"a", 274, palette::orange},       {"k", 368, palette::yellow},
-    {"e", 452, palette::green},        {"capital_k", 592, palette::blue}, {"i", 668, palette::indigo},
-    {"t", 726, palette::violet},       {"c", 808, palette::pink},         {"h", 896, palette::red},
-    {"e", 990, palette::orange},       {"n", 1084, palette::green},
+    {"capital_c", 170, palette::pink}, {"a", 272, palette::orange},       {"k", 368, palette::yellow},
+    {"e", 455, palette::green},        {"capital_k", 598, palette::blue}, {"i", 678, palette::indigo},
+    {"t", 737, palette::violet},       {"c", 822, palette::pink},         {"h", 913, palette::red},
+    {"e", 1010, palette::orange},      {"n", 1107, palette::green},
 };
 
 /// The letters drop one after the other onto an arch.
@@ -50,7 +50,7 @@ void dropTitle(Timeline& t) {
 }
 
 void serveCake(Timeline& t, const std::string& picture, double fromX, double toX) {
-    t.add(art(picture)).at(fromX, 604).scale(0.88).key(6).key(26, Ease::Back).at(toX, 604);
+    t.add(art(picture)).at(fromX, 598).scale(0.88).key(6).key(26, Ease::Back).at(toX, 598);
 }
 
 class PlayTitleClip final : public Clip {
@@ -63,17 +63,17 @@ private:
         Timeline t("PlayTitleClip", ready);
         // It starts where the preloader left it.
         t.add(wavingCook()).at(640, 558).scale(0.9).key(10).scale(0.72);
-        serveCake(t, "shell/pancake_tower", -170, 316);
-        serveCake(t, "shell/layer_cake", 1450, 964);
+        serveCake(t, "shell/pancake_tower", -170, 290);
+        serveCake(t, "shell/layer_cake", 1450, 990);
         dropTitle(t);
         t.add(twinkles({150, 90, 980, 260}, 6)).from(introFrames);
         t.add("btnPlay", pulsing(captionedButton(Icon::Play, palette::green, "IDS_TR_PLAY")))
             .from(26)
-            .at(640, 656)
+            .at(640, 646)
             .scale(0.05)
             .key(introFrames, Ease::Back)
-            .scale(1.2);
-        t.add(tapHint()).frame(ready).at(796, 676).scale(0.8);
+            .scale(1.15);
+        t.add(tapHint()).frame(ready).at(786, 650).scale(0.72);
         t.script(ready, &PlayTitleClip::arm);
         return t;
     }
@@ -110,7 +110,7 @@ Symbol settingsButtonHolder() {
 void placePlayPage(Timeline& root) {
     root.add(partyTable(Kitchen::Layer)).frame(frames::playPage);
     root.add("title_mc", make<PlayTitleClip>()).frame(frames::playPage);
-    root.add("language_mc", languageBoxHolder()).frame(frames::playPage).at(196, 688).scale(1.35);
+    root.add("language_mc", languageBoxHolder()).frame(frames::playPage).at(186, 690).scale(1.3);
     root.add("settings_mc", settingsButtonHolder()).frame(frames::playPage).at(1216, 60);
 }
 

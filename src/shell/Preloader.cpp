@@ -61,7 +61,7 @@ void Preloader::place(Timeline& root) {
     add("consentLoadingMc", hoppingCupcakes()).at(640, 716);
     add("loadbar", loadbar()).at(640, 626);
     add("loading_txt", line(460, Align::Left)).at(336, 672);
-    add("Loader_txt", line(140, Align::Right)).at(804, 672);
+    add("Loader_txt", line(140, Align::Right)).at(804, 679);
 }
 
 void Preloader::start() {

@@ -1,4 +1,5 @@
 #include "ShellTest.h"
+#include "shell/MidLoadingScreen.h"
 
 namespace shell {
 namespace {
@@ -78,6 +79,25 @@ TEST_F(Screens, TheBreakBetweenStagesEndsOnceAndNeverWaitsInTheBackground) {
     game().screenfunct(nextStage);
     EXPECT_EQ(stagesMoved, 2);
     EXPECT_THAT(ads.requests, ElementsAre(AdOverlay::First, AdOverlay::Third));
+}
+
+TEST_F(Screens, TheStepGamesBreakEndsWithItsInterstitialOrItsButton) {
+    withAds();
+    reachMode(1);
+    for (bool byButton : {false, true}) {
+        run([] { game().emplace<MidLoadingScreen>().name = "break"; });
+        player.tick();
+        EXPECT_EQ(musicLoops(), 0);
+        if (byButton) {
+            player.tap(player.pointOn("root.break.nextbtn"));
+        } else {
+            raise(ads, Ads::SCREEN_DISMISSED);
+        }
+        EXPECT_FALSE(player.shown("root.break"));
+        EXPECT_EQ(musicLoops(), 1);
+        EXPECT_FALSE(game().presence.preloaderActive);
+        EXPECT_FALSE(ads.listens(Ads::FAILED_LOAD));
+    }
 }
 
 TEST_F(Screens, AVisitToThePlayPageCountsOnlyAfterTheRatingCheck) {
