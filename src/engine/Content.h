@@ -15,6 +15,8 @@ public:
     virtual ~Content() = default;
 
     virtual Rect extent() const = 0;
+    /// All that it may paint on.
+    virtual Rect reach() const { return extent(); }
     virtual bool hasPaintAt(Point point) const { return extent().contains(point); }
     virtual void paint(Canvas& canvas) const = 0;
     /// False for what has a shape but is never seen.

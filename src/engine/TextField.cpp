@@ -106,9 +106,15 @@ std::string TextField::linkAt(Point local) const {
     return layout_->documentLayout()->anchorAt(toQt(local - Point{gutter, gutter})).toStdString();
 }
 
+Rect TextField::reach() const {
+    // The accents on capitals rise above the first line.
+    const double headroom = std::max(*format_.size, 0.0) / 5;
+    return {0, -headroom, width_, height_ + headroom};
+}
+
 void TextField::paint(Canvas& canvas) const {
     QPainter& painter = canvas.painter;
-    painter.setClipRect(toQt(extent()), Qt::IntersectClip);
+    painter.setClipRect(toQt(reach()), Qt::IntersectClip);
     painter.translate(gutter, gutter);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, toQt(*format_.color, 1));

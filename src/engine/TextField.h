@@ -54,6 +54,7 @@ public:
     std::string linkAt(Point local) const;
 
     Rect extent() const override { return {0, 0, width_, height_}; }
+    Rect reach() const override;
     void paint(Canvas& canvas) const override;
 
 private:

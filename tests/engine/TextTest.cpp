@@ -43,6 +43,19 @@ TEST_F(TextTest, MeasuresFollowSizeLineFeedsAndWrapping) {
     EXPECT_EQ(field.format().size, -70);
 }
 
+TEST_F(TextTest, AnAccentOnTheFirstLineIsNotCutOff) {
+    const auto paintedHeight = [](std::string_view text) {
+        Node holder;
+        auto& capital = holder.emplace<TextField>(200, 300, TextFormat{.size = 100});
+        capital.setText(text);
+        capital.setY(50);
+        Bitmap bitmap(200, 400, 0xFFFFFF);
+        bitmap.draw(holder);
+        return bitmap.boundsOf(0xFF000000).height;
+    };
+    EXPECT_NEAR(paintedHeight("Å"), paintedHeight("\nÅ"), 1);
+}
+
 TEST_F(TextTest, ScriptsAreShaped) {
     EXPECT_LT(widthOf("ببب"), 2.5 * widthOf("ب")) << "Arabic letters join";
     EXPECT_NEAR(widthOf("กิ้"), widthOf("ก"), 0.5) << "Thai marks stack";

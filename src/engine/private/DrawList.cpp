@@ -42,7 +42,7 @@ struct Flattener {
 
     void addMembers(const Node& node, const Matrix& matrix, double alpha, const QRect& area) {
         if (const Content* content = node.content(); content && (solid || content->seen())) {
-            const QRect bounds = pixelsOf(matrix.map(content->extent()), area);
+            const QRect bounds = pixelsOf(matrix.map(content->reach()), area);
             if (!bounds.isEmpty())
                 list.push_back({node.serial() * 2, {matrix, alpha, content->revision()}, content, bounds});
         }
