@@ -54,7 +54,7 @@ std::vector<PourPlan> layerCakePlans() {
     const HandOver cubes = cutButter(Recipe::A);
     // clang-format off
     return {
-        {5, "PutInBowl", small, {slid, 500}, sugared, {{2, pieces(cubes.look, 280), cubes.at, buttered}}},
+        {5, "PutInBowl", small, {slid, 500}, sugared, {{2, pieces(cubes.look), cubes.at, buttered}}},
         {6, "StirringBowl", small, {632.6, 497.6}, buttered, {{3, spoon(), {slid, 520}, creamed}}},
         {7, "PutPourBowl", big, {slid, middle.y}, {},
          {{4, bowlOf(small, creamed, Flow::Chunks), {171.3, 497.6}, tippedIn},

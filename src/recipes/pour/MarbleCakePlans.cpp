@@ -68,7 +68,7 @@ std::vector<PourPlan> marbleCakePlans() {
     const Ingredient pink = foodColour.dyed(palette::pink);
     // clang-format off
     return {
-        {44, "PutInBowl2", small, {slid, smallBowlPlace.y}, {}, {{24, pieces(cubes.look, 260), cubes.at, cubed}}},
+        {44, "PutInBowl2", small, {slid, smallBowlPlace.y}, {}, {{24, pieces(cubes.look), cubes.at, cubed}}},
         {45, "DropsBowl", small, smallBowlPlace, cubed, {{25, closed(vanilla), {slid, 510}, flavoured}}},
         mixing(46, 26, small, smallBowlPlace, flavoured, whipped),
         {47, "HandOverBowl", big, {slid, middle.y}, {},

@@ -114,11 +114,11 @@ Ware egg() {
     return {whole, whole, shadow(60, 14), crack};
 }
 
-Ware pieces(Symbol look, double width) {
+Ware pieces(Symbol look) {
     const auto drop = [](Bowl& bowl, const Move& move, const Contents& after) {
         bowl.drop(move.first, move.last, {0, -130}, after);
     };
-    return {look, look, shadow(width, 44), drop};
+    return {look, look, nothing(), drop};
 }
 
 Ware sieve() {

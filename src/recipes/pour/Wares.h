@@ -38,8 +38,8 @@ Ware spoon();
 /// Its beaters point at the bowl from that side.
 Ware mixer(props::Side side, engine::Color dye);
 Ware egg();
-/// Goes in whole, and drops straight down.
-Ware pieces(engine::Symbol look, double width);
+/// Loose pieces that drop straight in. They cast no shadow, which would stay behind when they are gone.
+Ware pieces(engine::Symbol look);
 
 /// Where the sieve's mesh is, from its origin.
 inline constexpr engine::Point sieveMesh{-76, 48};
