@@ -1,0 +1,49 @@
+#include "stepgame/Fillings.h"
+
+#include "props/Vessel.h"
+#include "quarnel/DataVo.h"
+
+namespace stepgame {
+
+using namespace engine;
+using namespace props;
+
+Color itemColour(int item) {
+    return palette::rainbow.at(static_cast<std::size_t>(item - 1));
+}
+
+Art pancake(int item) {
+    return art("stepgame/pancake", itemColour(item));
+}
+
+Art jelly(int item) {
+    return art("stepgame/jelly", itemColour(item));
+}
+
+Art syrupFruit(int item) {
+    constexpr std::array fruits{"strawberry", "orange_slice", "lemon_slice", "kiwi_slice",
+                                "blueberry",  "blackberry",   "grapes"};
+    return art(std::string("props/fruit/") + fruits.at(static_cast<std::size_t>(item - 1)));
+}
+
+Color creamColour(int cream) {
+    constexpr std::array<Color, creamCount> colours{0xFFF8E4, 0xFFC9DC, 0xA9704C};
+    return colours.at(static_cast<std::size_t>(cream - 1));
+}
+
+Color fillingColour(int cream, int item) {
+    return mix(creamColour(cream), itemColour(item), 0.16);
+}
+
+Symbol fillingBowl(int cream, int item) {
+    const Thing fruit{syrupFruit(item), {0.1, -0.5}, 1.7};
+    return glassBowl().holding({0.85, fillingColour(cream, item), {swirl(itemColour(item)), fruit}});
+}
+
+Symbol withChosenCream(std::function<Symbol(int)> describe) {
+    return Symbol([describe = std::move(describe)] {
+        return describe(quarnel::DataVo::instance().selectColorIndex).create();
+    });
+}
+
+}  // namespace stepgame

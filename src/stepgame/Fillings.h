@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Symbol.h"
+
+// What the scenes of the seven colours hand to the tower. Items are numbered as in the lists: 1 is red and
+// ends up on top, 7 is violet and lies at the bottom. A cream is a value of `selectColorIndex`.
+
+namespace stepgame {
+
+inline constexpr int colourCount = 7;
+inline constexpr int creamCount = 3;
+
+engine::Color itemColour(int item);
+/// 400 wide, with its origin in the middle of its upper face.
+engine::Art pancake(int item);
+/// Out of its mould; 90 wide, with its foot at y 38.
+engine::Art jelly(int item);
+/// What the item's syrup is made of.
+engine::Art syrupFruit(int item);
+
+engine::Color creamColour(int cream);
+/// The cream with the item's syrup in it.
+engine::Color fillingColour(int cream, int item);
+/// A glass bowl of that, with a swirl of the syrup and its fruit.
+engine::Symbol fillingBowl(int cream, int item);
+
+/// Described when it is placed, for the cream that has been chosen by then.
+engine::Symbol withChosenCream(std::function<engine::Symbol(int cream)> describe);
+
+}  // namespace stepgame

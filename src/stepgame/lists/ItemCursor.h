@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/Clip.h"
+
+namespace stepgame {
+
+/// The picture of each of a list's items, by its number from 1 to 7.
+using ItemLook = std::function<engine::Symbol(int item)>;
+
+/// The `gensui` of a list scene: frame N shows item N, and the last frame is empty. It starts empty, takes no
+/// pointer input and stays above its siblings.
+class ItemCursor final : public engine::Clip {
+public:
+    explicit ItemCursor(const ItemLook& look);
+
+    bool empty() const { return currentFrame() == totalFrames(); }
+    bool holds(int item) const { return currentFrame() == item; }
+    void take(int item) { gotoAndStop(item); }
+    void clear() { gotoAndStop(totalFrames()); }
+};
+
+/// The number of the list item `a1` to `a7`; 0 for anything else in a list.
+int itemNumber(const engine::Node& node);
+
+/// A thought bubble, about 200 across, that springs up and shows which item is wanted. Its tail points down
+/// and to the left.
+engine::Symbol wishBubble(const engine::Symbol& look);
+
+}  // namespace stepgame
