@@ -5,5 +5,6 @@
 namespace server {
 
 void addConsentRoutes(Server& server);
+void addPublisherRoutes(Server& server);
 
 }  // namespace server

@@ -23,7 +23,8 @@ bool covers(std::string_view pattern, std::string_view route) {
 Request describe(const httplib::Request& sent) {
     const std::string path = sent.path.substr(sent.path.starts_with('/'));
     const std::string within = sent.has_param("r") ? "?r=" + sent.get_param_value("r") : "";
-    return {sent.method, path, sent.target, {sent.params.begin(), sent.params.end()}, path + within};
+    return {sent.method,   path,     sent.target, {sent.params.begin(), sent.params.end()},
+            path + within, sent.body};
 }
 
 }  // namespace
@@ -83,6 +84,7 @@ private:
 Server::Server() : self(std::make_unique<Implementation>()) {
     fail("*", 404);
     addConsentRoutes(*this);
+    addPublisherRoutes(*this);
 }
 
 Server::~Server() {

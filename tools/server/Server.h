@@ -18,6 +18,8 @@ struct Request {
     std::map<std::string, std::string> parameters;
     /// The path and, where a parameter "r" names a route within it, that too: "index.php?r=campaign/view".
     std::string route;
+    /// The form of a POST, as it was sent.
+    std::string body;
 };
 
 struct Reply {

@@ -8,7 +8,8 @@ int main() {
     server::Server server;
     std::cout << server.address() << std::endl;
     server.watch([](const server::Request& request) {
-        std::cout << request.method << ' ' << request.target << std::endl;
+        std::cout << request.method << ' ' << request.target << (request.body.empty() ? "" : " ")
+                  << request.body << std::endl;
     });
     for (;;) pause();
 }
