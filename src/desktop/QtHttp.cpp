@@ -31,13 +31,15 @@ void QtHttp::send(const platform::HttpRequest& request, std::function<void(platf
     QNetworkReply* reply = request.form ? network_->post(message, QByteArray::fromStdString(*request.form))
                                         : network_->get(message);
 
+    ++underWay_;
     QTimer::singleShot(limits_.time, reply, &QNetworkReply::abort);
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, limit = limits_.replyBytes] {
         if (reply->bytesAvailable() > limit) reply->abort();
     });
     QObject::connect(
         reply, &QNetworkReply::finished, reply,
-        [reply, done = std::move(done)] {
+        [this, reply, done = std::move(done)] {
+            --underWay_;
             reply->deleteLater();
             done(bodyOf(*reply));
         },

@@ -22,8 +22,11 @@ public:
 
     void send(const platform::HttpRequest& request, std::function<void(platform::HttpReply)> done) override;
 
+    bool busy() const { return underWay_ > 0; }
+
 private:
     HttpLimits limits_;
+    int underWay_ = 0;
     /// Made at the first real request: it is slow to start, and a game without hosts never needs it.
     std::unique_ptr<QNetworkAccessManager> network_;
 };

@@ -22,6 +22,7 @@ public:
              platform::Device device);
 
     platform::Platform& platform() { return platform_; }
+    bool awaitsReplies() const { return http_.busy(); }
 
 private:
     DiskFiles files_;

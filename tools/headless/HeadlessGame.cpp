@@ -60,6 +60,10 @@ void HeadlessGame::waitRealTime(int milliseconds) {
     loop.exec();
 }
 
+void HeadlessGame::waitForReplies() {
+    while (world_->services.awaitsReplies()) waitRealTime(1);
+}
+
 engine::Screen& HeadlessGame::paint() {
     screen_.paint(runtime_->stage);
     return screen_;

@@ -44,6 +44,8 @@ public:
     void tick(int frames = 1);
     /// Lets real time pass, and no game time, so that replies arrive for the next frame.
     void waitRealTime(int milliseconds);
+    /// The same until every request has been answered or has failed.
+    void waitForReplies();
     /// The screen, brought up to date.
     engine::Screen& paint();
     bool shot(const std::filesystem::path& file);
