@@ -1,6 +1,7 @@
 #include "desktop/Services.h"
 
 #include "desktop/BuildSettings.h"
+#include "desktop/StandInExtension.h"
 
 namespace desktop {
 
@@ -8,6 +9,7 @@ Services::Services(const ServiceOptions& options, platform::Audio& audio, platfo
                    platform::Device device)
     : files_(options.dataDir), platform_{http_,          files_, stores_, audio, system, std::move(device),
                                          buildSettings()} {
+    platform_.createExtensionContext = createStandInExtension;
     if (!options.consentUrl.empty()) platform_.settings.consentUrl = options.consentUrl;
     if (!options.publisherUrl.empty()) platform_.settings.publisherUrl = options.publisherUrl;
 }

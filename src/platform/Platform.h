@@ -4,6 +4,7 @@
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
+#include "platform/NativeExtension.h"
 #include "platform/Settings.h"
 #include "platform/Stores.h"
 #include "platform/System.h"
@@ -19,6 +20,8 @@ struct Platform {
     System& system;
     Device device;
     Settings settings;
+    /// Empty where there are no native extensions.
+    CreateExtensionContext createExtensionContext;
 };
 
 }  // namespace platform

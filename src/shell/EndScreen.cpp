@@ -1,6 +1,7 @@
 #include "shell/EndScreen.h"
 
 #include "engine/Runtime.h"
+#include "halvane/construct/Halvane.h"
 #include "props/Buttons.h"
 #include "props/Sparkles.h"
 #include "shell/Frames.h"
@@ -39,10 +40,6 @@ Symbol celebration() {
     return t;
 }
 
-Symbol bannerArea() {
-    return Symbol([] { return instanceOf<Publisher>().bannerArea(162, 480).create(); });
-}
-
 }  // namespace
 
 void EndScreen::place(Timeline& root) {
@@ -61,7 +58,7 @@ void EndScreen::place(Timeline& root) {
         const auto add = [&](std::string name, Symbol symbol, Point waitingPlace) {
             root.add(std::move(name), std::move(symbol)).frame(frame).at(waitingPlace).tier(Tier::Controls);
         };
-        add("halvane_mc", bannerArea(), {-260, 100});
+        add("halvane_mc", make<halvane::construct::Halvane>(280.0, 480.0), {-400, 100});
         add("another_btn", another, {-140, 681});
         add("play_again_btn", captionedButton(Icon::Replay, palette::green, "IDS_TR_REPLAY"),
             {offRight, 556});

@@ -20,7 +20,7 @@ public:
     Presence presence;
     SoundControl sound{*this};
     AdPoints adPoints{sound, presence};
-    MoreGames moreGames{*this, sound, presence};
+    MoreGames moreGames{sound, presence};
     EndScreen endScreen{*this};
 
     engine::Clip& root() override { return *this; }

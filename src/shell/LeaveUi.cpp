@@ -1,6 +1,7 @@
 #include "shell/LeaveUi.h"
 
 #include "engine/Runtime.h"
+#include "halvane/HalVane.h"
 #include "shell/LeaveUiFaces.h"
 #include "shell/Services.h"
 
@@ -54,9 +55,11 @@ LeaveUi::LeaveUi(SoundControl& sound, Presence& presence, int uiWidth, int uiHei
 
 void LeaveUi::addStage() {
     const Matrix toDialog = Matrix::scaling(widthRatio_, heightRatio_);
-    instanceOf<Publisher>().showHorizontalStrip(*this, {.box = toDialog.map(Rect{230, 459, 800, 270}),
-                                                        .container = toDialog.map(Rect{64, 12, 724, 248}),
-                                                        .thumbSize = 235 * widthRatio_});
+    auto layout = halvane::construct::horizontalDesign;
+    layout.strip = toDialog.map(Rect{230, 459, layout.strip.width, layout.strip.height});
+    layout.container = toDialog.map(layout.container);
+    layout.thumb_size *= widthRatio_;
+    halvane::HalVane::show(*this, layout);
     showAdBanner(false);
 }
 

@@ -1,13 +1,16 @@
 #include "shell/MoreGames.h"
 
 #include "engine/Runtime.h"
+#include "halvane/HalVane.h"
 #include "props/Buttons.h"
+#include "shell/BootUp.h"
 #include "shell/Frames.h"
 #include "shell/GameMain.h"
 
 namespace shell {
 
 using namespace engine;
+using halvane::HalVane;
 
 void MoreGames::place(Timeline& root) {
     // Some stages put the holder at x 315. It stands there all along, so that the button never jumps.
@@ -20,16 +23,17 @@ void MoreGames::place(Timeline& root) {
 
 void MoreGames::start() {
     constexpr int priority = 10;
-    Publisher& sdk = instanceOf<Publisher>();
-    sdk.init(outside().settings.gameKey);
-    sdk.on(Publisher::MOREAPPS_CLICKED, *this, &MoreGames::leaveForStore, priority);
-    sdk.on(Publisher::BANNER_CLICKED, *this, &MoreGames::leaveForStore, priority);
-    sdk.on(Publisher::MOREAPPS_DISMISSED, *this, &MoreGames::halMoreAppsDismissed, priority);
+    provide<halvane::Host>(*this);
+    HalVane::init(outside().settings.gameKey);
+    Dispatcher& sdk = HalVane::DISPACHER();
+    sdk.on(HalVane::MOREAPPS_CLICKED, *this, &MoreGames::leaveForStore, priority);
+    sdk.on(HalVane::BANNER_CLICKED, *this, &MoreGames::leaveForStore, priority);
+    sdk.on(HalVane::MOREAPPS_DISMISSED, *this, &MoreGames::halMoreAppsDismissed, priority);
 }
 
 void MoreGames::btnLinkHandler() {
     instanceOf<Ads>().setVisibility(false);
-    instanceOf<Publisher>().showMoreGamesApp(root_);
+    HalVane::showMoreGamesApp();
 }
 
 void MoreGames::arm(Node& button) {
@@ -37,6 +41,14 @@ void MoreGames::arm(Node& button) {
         press.stop();
         btnLinkHandler();
     });
+}
+
+bool MoreGames::isIBA() const {
+    return BootUp::instance().isIBA();
+}
+
+std::optional<std::string> MoreGames::advertiserId() const {
+    return BootUp::instance().advertiserId();
 }
 
 void MoreGames::leaveForStore() {

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "halvane/Host.h"
 #include "shell/Presence.h"
 #include "shell/SoundControl.h"
 
 namespace shell {
 
 /// Opens the publisher's more-games screen, and follows the player out to a store page and back.
-class MoreGames final : public engine::Tracked {
+class MoreGames final : public engine::Tracked, private halvane::Host {
 public:
-    MoreGames(engine::Clip& root, SoundControl& sound, Presence& presence)
-        : root_(root), sound_(sound), presence_(presence) {}
+    MoreGames(SoundControl& sound, Presence& presence) : sound_(sound), presence_(presence) {}
 
     static void place(engine::Timeline& root);
 
@@ -19,11 +19,13 @@ public:
     void arm(engine::Node& button);
 
 private:
+    bool isIBA() const override;
+    std::optional<std::string> advertiserId() const override;
+
     void leaveForStore();
     void halvaneOnActivate();
     void halMoreAppsDismissed();
 
-    engine::Clip& root_;
     SoundControl& sound_;
     Presence& presence_;
     bool HalVaneOutClick_ = false;

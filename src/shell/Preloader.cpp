@@ -1,6 +1,7 @@
 #include "shell/Preloader.h"
 
 #include "engine/Runtime.h"
+#include "halvane/HalVane.h"
 #include "localization/TranslateClass.h"
 #include "props/Kitchens.h"
 #include "props/Palette.h"
@@ -75,7 +76,7 @@ void Preloader::start() {
 
 void Preloader::progressing() {
     if (!BootUp::instance().isInit()) return;
-    instanceOf<Publisher>().initByEvent();
+    halvane::HalVane::initByEvent();
     ++frameLoaded_;
     root_.child<TextField>("Loader_txt").setText(std::to_string(100 * frameLoaded_ / totalFrameToLoad) + "%");
     fillBar(static_cast<double>(frameLoaded_) / totalFrameToLoad);

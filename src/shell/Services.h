@@ -76,26 +76,4 @@ public:
     virtual void incrementEventCounter() {}
 };
 
-class Publisher : public engine::Dispatcher {
-public:
-    static constexpr std::string_view MOREAPPS_CLICKED = "moreAppsClicked";
-    static constexpr std::string_view MOREAPPS_DISMISSED = "moreAppsDismissed";
-    static constexpr std::string_view BANNER_CLICKED = "bannerClicked";
-
-    struct Strip {
-        engine::Rect box;
-        /// Where the thumbnails go, measured from the strip's corner.
-        engine::Rect container;
-        double thumbSize;
-    };
-
-    virtual void init(const std::string& /*gameKey*/) {}
-    /// Acts only on its first call.
-    virtual void initByEvent() {}
-    virtual void showMoreGamesApp(engine::Node& /*root*/) {}
-    virtual void showHorizontalStrip(engine::Node& /*parent*/, const Strip&) {}
-    /// An area that shows a strip while it is on the stage, with its origin at the top left.
-    virtual engine::Symbol bannerArea(double /*width*/, double /*height*/) { return engine::nothing(); }
-};
-
 }  // namespace shell

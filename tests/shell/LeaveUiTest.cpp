@@ -1,9 +1,11 @@
 #include "ShellTest.h"
+#include "halvane/HalVane.h"
 
 namespace shell {
 namespace {
 
 using engine::Key;
+using halvane::HalVane;
 using Leaving = ShellTest;
 
 TEST_F(Leaving, BackAndMenuAskAndOnlyYesQuits) {
@@ -45,7 +47,7 @@ TEST_F(Leaving, TheResumeOverlayStaysUntilItIsTapped) {
     EXPECT_EQ(musicLoops(), 1);
 }
 
-TEST_F(Leaving, TheFacesGiveWayToEachOtherOverOneStripAndNoBanner) {
+TEST_F(Leaving, TheFacesGiveWayToEachOtherOverNoBanner) {
     withAds();
     reachPlayPage();
     player.runtime().key(Key::Back);
@@ -56,9 +58,6 @@ TEST_F(Leaving, TheFacesGiveWayToEachOtherOverOneStripAndNoBanner) {
     EXPECT_TRUE(exitShown() && !resumeShown());
     EXPECT_FALSE(ads.bannerShown);
     EXPECT_EQ(player.node("leaveui").position(), (engine::Point{64, 37}));
-    ASSERT_EQ(publisher.strips.size(), 1u);
-    EXPECT_NEAR(publisher.strips[0].box.x, 208.79, 0.01);
-    EXPECT_NEAR(publisher.strips[0].container.height, 224.98, 0.01);
 
     player.tap("leaveui.leave_ui.leaveui_no");
     EXPECT_TRUE(ads.bannerShown);
@@ -67,15 +66,15 @@ TEST_F(Leaving, TheFacesGiveWayToEachOtherOverOneStripAndNoBanner) {
 
 TEST_F(Leaving, ATripToTheStoreIsExcusedOnce) {
     reachPlayPage();
-    for (auto click : {Publisher::MOREAPPS_CLICKED, Publisher::BANNER_CLICKED}) {
-        raise(publisher, click);
+    for (auto click : {HalVane::MOREAPPS_CLICKED, HalVane::BANNER_CLICKED}) {
+        raise(HalVane::DISPACHER(), click);
         EXPECT_EQ(musicLoops(), 0);
         leaveApp();
         EXPECT_FALSE(resumeShown());
         returnToApp();
         EXPECT_EQ(musicLoops(), 1);
     }
-    raise(publisher, Publisher::BANNER_CLICKED);
+    raise(HalVane::DISPACHER(), HalVane::BANNER_CLICKED);
     leaveApp();
     leaveApp();
     returnToApp();

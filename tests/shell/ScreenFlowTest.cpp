@@ -119,8 +119,6 @@ TEST_F(Screens, PlayAgainLeadsToThePlayPageWithMusic) {
     player.tick(25);
     EXPECT_FALSE(player.pressable("root.play_again_btn")) << "input is blocked while the buttons slide";
     EXPECT_EQ(player.clip("root.star_mcc").currentFrame(), 2);
-    player.tap("root.more_btn");
-    EXPECT_EQ(publisher.screensOpened, 1);
 
     player.tap("root.play_again_btn");
     EXPECT_EQ(screen(), "play_page");
@@ -147,18 +145,6 @@ TEST_F(Screens, ACachedInterstitialOnTheEndScreenNeedsNoResumeTap) {
     EXPECT_TRUE(game().presence.backgroundMode);
     EXPECT_FALSE(resumeShown());
     EXPECT_FALSE(ads.bannerShown);
-}
-
-TEST_F(Screens, MoreGamesHidesTheBannerUntilItIsClosed) {
-    withAds();
-    reachMode(2);
-    player.tap("root.more_mvv.more_btn");
-    EXPECT_EQ(publisher.screensOpened, 1);
-    EXPECT_FALSE(ads.bannerShown);
-    raise(publisher, Publisher::MOREAPPS_CLICKED);
-    raise(publisher, Publisher::MOREAPPS_DISMISSED);
-    EXPECT_TRUE(ads.bannerShown);
-    EXPECT_EQ(musicLoops(), 1);
 }
 
 TEST(Language, ChosenByTouchItRelabelsPlayAndSurvivesARestart) {

@@ -20,22 +20,9 @@ struct FakeAds : Ads {
     bool bannerShown = true;
 };
 
-struct FakePublisher : Publisher {
-    void initByEvent() override { started = true; }
-    void showMoreGamesApp(engine::Node&) override { ++screensOpened; }
-    void showHorizontalStrip(engine::Node&, const Strip& strip) override { strips.push_back(strip); }
-
-    bool started = false;
-    int screensOpened = 0;
-    std::vector<Strip> strips;
-};
-
-/// The real shell, played by pointer. The publisher only takes notes; so do the ads, once `withAds` is
-/// called.
+/// The real shell, played by pointer. The ads only take notes, once `withAds` is called.
 class ShellTest : public testing::Test {
 protected:
-    ShellTest() { engine::provide<Publisher>(publisher); }
-
     void withAds() { engine::provide<Ads>(ads); }
 
     void reachPlayPage() {
@@ -73,7 +60,6 @@ protected:
     static constexpr std::string_view playButton = "root.title_mc.btnPlay";
 
     FakeAds ads;
-    FakePublisher publisher;
     support::Player player;
 };
 

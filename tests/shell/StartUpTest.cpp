@@ -1,4 +1,5 @@
 #include "ShellTest.h"
+#include "halvane/Sdk.h"
 #include "shell/BootUp.h"
 
 namespace shell {
@@ -57,12 +58,12 @@ TEST_F(StartUp, NothingLoadsOrStartsUntilConsentIsSettled) {
     run(consent.descriptionArrives);
     EXPECT_FALSE(player.shown("root.consentLoadingMc"));
     EXPECT_FALSE(player.shown("root.loadbar"));
-    EXPECT_FALSE(publisher.started);
+    EXPECT_FALSE(engine::existing<halvane::Sdk>());
 
     run(consent.handOver);
     player.tick();
     EXPECT_TRUE(player.shown("root.loadbar"));
-    EXPECT_TRUE(publisher.started);
+    EXPECT_TRUE(engine::existing<halvane::Sdk>());
     EXPECT_EQ(BootUp::instance().advertiserId(), "device-7");
 }
 
