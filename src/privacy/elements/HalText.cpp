@@ -1,0 +1,98 @@
+#include "privacy/elements/HalText.h"
+
+#include "engine/Text.h"
+#include "privacy/elements/HalButton.h"
+
+namespace privacy {
+
+using namespace engine;
+
+namespace {
+
+Align asAlign(const Value& name) {
+    if (name.text() == "center") return Align::Center;
+    if (name.text() == "right") return Align::Right;
+    return name.text() == "justify" ? Align::Justify : Align::Left;
+}
+
+}  // namespace
+
+HalText::HalText() : tf(emplace<TextField>(100, 100, TextFormat{.size = 12, .color = 0})) {
+    properties.listPart("tf", tf);
+    properties.list("text", [this] { return text_; }, [this](const Value& to) { setText(asText(to)); });
+    properties.list("width", [this] { return tf.width(); }, [this](const Value& to) { setWidth(asLength(to)); });
+    properties.list("height", [this] { return tf.height(); }, [this](const Value& to) { setHeight(asLength(to)); });
+    listFormat();
+}
+
+void HalText::listFormat() {
+    properties.list("textSize", [this] { return format_.size.value_or(0); },
+                    [this](const Value& to) { restyle({.size = asTextSize(to)}); });
+    properties.list("font", {}, [this](const Value& to) { restyle({.font = asText(to)}); });
+    properties.list("align", {}, [this](const Value& to) { restyle({.align = asAlign(to)}); });
+    properties.list("color", [this] { return format_.color ? Value(std::to_string(*format_.color)) : nullptr; },
+                    [this](const Value& to) { restyle({.color = asColor(to)}); });
+    properties.list("textColor", [this] { return static_cast<int>(*tf.format().color); },
+                    [this](const Value& to) { tf.setFormat({.color = asColor(to)}); });
+}
+
+void HalText::restyle(const TextFormat& change) {
+    if (change.font) format_.font = change.font;
+    if (change.size) format_.size = change.size;
+    if (change.color) format_.color = change.color;
+    if (change.align) format_.align = change.align;
+    tf.setFormat(format_);
+}
+
+void HalText::setText(std::string_view text) {
+    text_ = text;
+    const auto [shown, link] = readLinkedText(text_);
+    tf.setText(shown);
+    tf.setFormat(format_);
+    if (btn) btn->remove();
+    if (!link) return;
+
+    TextFormat look{.color = format_.color.value_or(0), .underline = link->underline};
+    if (!link->color.missing()) look.color = asColor(link->color);
+    if (!link->size.missing()) look.size = asTextSize(link->size);
+    tf.setFormat(look, link->begin, link->end);
+    if (!link->onPress.empty() && link->begin < link->end) armLink(*link);
+}
+
+void HalText::armLink(const LinkedText::Link& link) {
+    if (!btn) {
+        btn = std::make_shared<HalButton>();
+        btn->name = "btn";
+        properties.listPart("btn", btn->properties);
+    }
+    btn->txt.setText("");
+    btn->txt.setWidth(2);
+    btn->txt.setHeight(2);
+    btn->bg.setDefPic("BmpBgDark");
+    btn->onPress = link.onPress;
+
+    const Rect box = boxOf(link);
+    btn->setPosition(tf.position() + Point{box.x, box.y});
+    btn->setWidth(box.width);
+    btn->setHeight(box.height);
+    btn->setAlpha(0);
+    add(btn);
+}
+
+/// Of a link that runs over several lines, the box around all of it.
+Rect HalText::boxOf(const LinkedText::Link& link) const {
+    const std::string shown = tf.text();
+    const std::string_view words = std::string_view(shown).substr(std::min(link.begin, shown.size()), link.end - link.begin);
+    Rect box = tf.characterBox(link.begin);
+    for (const std::string_view character : codePoints(words)) {
+        box = box.united(tf.characterBox(character.data() - shown.data()));
+    }
+    return box;
+}
+
+void HalText::dispose() {
+    if (btn) btn->dispose();
+    HalEf::dispose();
+}
+
+}  // namespace privacy

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <list>
+#include <map>
+
+#include "engine/Node.h"
+#include "privacy/language/Value.h"
+
+namespace privacy {
+
+/// All that a description can reach of a display object. Nothing is reachable unless it is listed here, and
+/// no path leads upwards.
+class Properties {
+public:
+    using Getter = std::function<Value()>;
+    using Setter = std::function<void(const Value&)>;
+
+    /// Lists its position, scale, size, alpha and visibility.
+    explicit Properties(engine::Node& node);
+    Properties(const Properties&) = delete;
+
+    /// Either function may be empty. A later entry replaces an earlier one of its name.
+    void list(const std::string& name, Getter get, Setter set = {});
+    void list(const std::string& name, bool& field);
+    void list(const std::string& name, int& field);
+
+    /// Lets paths go on into an object that lives as long as this one.
+    void listPart(const std::string& name, Properties& part) { parts_[name] = &part; }
+    Properties& listPart(const std::string& name, engine::Node& part);
+    /// The same for a piece of artwork, whose named children are parts in their turn.
+    void listArtwork(const std::string& name, engine::Node& artwork);
+
+    /// False when the path leads to nothing that can be set.
+    bool setNestedObj(std::string_view path, const Value& value);
+    /// The missing value when the path leads to nothing that can be read.
+    Value getNestedObj(std::string_view path);
+
+private:
+    struct Entry {
+        Getter get;
+        Setter set;
+    };
+
+    /// The object that has the path's last name, which is left in `path`; null when there is none.
+    Properties* walk(std::string_view& path);
+    bool showFrame(const Value& frame, bool play);
+
+    engine::Node& node_;
+    std::map<std::string, Entry, std::less<>> entries_;
+    std::map<std::string, Properties*, std::less<>> parts_;
+    std::list<Properties> ownParts_;
+};
+
+// Numbers from outside, brought into a range that is safe to lay out and paint. NaN counts as 0.
+double asPlace(const Value& value);
+double asLength(const Value& value);
+double asScale(const Value& value);
+int asTextSize(const Value& value);
+
+engine::Color asColor(const Value& value);
+/// Empty for null.
+std::string asText(const Value& value);
+
+}  // namespace privacy
