@@ -38,8 +38,8 @@ Timeline buttonTimeline() {
     using namespace props;
     Timeline t("BtnConfigMc");
     t.add("menu", menuTimeline()).showing(1).hidden();
-    t.add("btnConfig",
-          looks("Gear", {roundButton(Icon::Gear, palette::indigo), roundButton(Icon::Cross, palette::indigo)}));
+    t.add("btnConfig", looks("Gear", {roundButton(Icon::Gear, palette::indigo),
+                                      roundButton(Icon::Cross, palette::indigo)}));
     return t;
 }
 

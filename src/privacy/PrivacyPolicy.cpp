@@ -48,8 +48,9 @@ void PrivacyPolicy::loadPopupSettings() {
 }
 
 void PrivacyPolicy::loadPopupData() {
-    const std::string address = outside().settings.consentUrl + "consent.php?&application_id=" +
-                                percentEncode(platform_.applicationID) + "&os=" + percentEncode(platform_.platformOS);
+    const std::string address = outside().settings.consentUrl +
+                                "consent.php?&application_id=" + percentEncode(platform_.applicationID) +
+                                "&os=" + percentEncode(platform_.platformOS);
     waiting_.emplace();
     stage().on(events::frame, *waiting_, [this] { countReplyWait(); });
     fetch({address}, *waiting_, [this, address](const platform::HttpReply& reply) {
@@ -121,7 +122,9 @@ void PrivacyPolicy::EUzone(Clip& root, int barHeight) {
 void PrivacyPolicy::receiveCookieReply(const Node& root, const std::string& reply) {
     const auto object = nlohmann::json::parse(reply, nullptr, false);
     if (!object.is_object() || !show_EUbar) return;
-    const auto field = [&](const char* key) { return object.contains(key) ? fromJson(object[key]) : nullptr; };
+    const auto field = [&](const char* key) {
+        return object.contains(key) ? fromJson(object[key]) : nullptr;
+    };
     const bool agreed = Value(readTextFile(agreementFile)).integer() != 0;
     if (DEBUG == 0 && (agreed || !field("ans").truth())) return;
     bar_->show(root, barHeight_,

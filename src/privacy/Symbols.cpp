@@ -64,7 +64,8 @@ Symbol McBgCover() {
 Symbol McScroll() {
     Timeline t("McScroll");
     t.add(art("privacy/wheel"));
-    t.add("txt", textField(220, 200, {.size = 52, .color = ink, .bold = true, .align = Align::Center})).at(-110, -88);
+    t.add("txt", textField(220, 200, {.size = 52, .color = ink, .bold = true, .align = Align::Center}))
+        .at(-110, -88);
     t.add(art("privacy/wheel_glass")).passive();
     t.add("btnUp", props::roundButton(props::Icon::Up, palette::blue, 84)).at(196, -52);
     t.add("btnDown", props::roundButton(props::Icon::Down, palette::blue, 84)).at(196, 50);

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "engine/Runtime.h"
+#include "privacy/BtnConfig.h"
+#include "shell/Consent.h"
 
 namespace shell {
 
@@ -45,7 +47,7 @@ std::string BootUp::getContentRating() const {
 }
 
 void BootUp::addConfigBtn(Node& holder) {
-    consent().addConfigBtn(holder);
+    holder.emplace<privacy::BtnConfigMc>();
 }
 
 void BootUp::receivedAdId(const AdvertisingId::Answer& answer) {

@@ -12,8 +12,8 @@ class BootUp final : public engine::Node, public std::enable_shared_from_this<Bo
 public:
     /// Raised at every settling, the first time while `isInit` is still false.
     static constexpr std::string_view CONSENT_ACQUIRE = "CONSENT_ACQUIRE";
-    static constexpr double STAGE_WIDTH = engine::stageWidth;
-    static constexpr double STAGE_HEIGHT = engine::stageHeight;
+    static constexpr int STAGE_WIDTH = engine::stageWidth;
+    static constexpr int STAGE_HEIGHT = engine::stageHeight;
 
     explicit BootUp(OnlyInit);
 

@@ -21,28 +21,6 @@ public:
     virtual void request(engine::Handler<Answer> received) { received({}); }
 };
 
-class Consent {
-public:
-    struct Setup {
-        engine::Node& root;
-        double stageWidth;
-        double stageHeight;
-        double popupSize;
-        engine::Callback severStringLoaded;
-        engine::Callback allFormsClosedFun;
-    };
-
-    virtual ~Consent() = default;
-
-    /// With nobody to ask, it hands over to the game at once.
-    virtual void init(const Setup& setup) { setup.allFormsClosedFun(); }
-    virtual std::optional<int> number(const std::string& /*name*/) { return {}; }
-    virtual std::optional<std::string> text(const std::string& /*name*/) { return {}; }
-    virtual void setNumber(const std::string& /*name*/, int /*value*/) {}
-    virtual void makeCallbackToServer() {}
-    virtual void addConfigBtn(engine::Node& /*holder*/) {}
-};
-
 /// The loading overlay that an interstitial comes behind.
 enum class AdOverlay { First, Third };
 

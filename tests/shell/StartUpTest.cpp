@@ -1,6 +1,7 @@
 #include "ShellTest.h"
 #include "halvane/Sdk.h"
 #include "shell/BootUp.h"
+#include "shell/Consent.h"
 
 namespace shell {
 namespace {

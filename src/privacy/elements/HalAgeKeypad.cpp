@@ -46,20 +46,23 @@ void HalAgeKeypad::enter(string typed) {
 
 HalAge9Btn::HalAge9Btn()
     : HalAgeKeypad(McAge9(), {
-          .keyCount = 10,
-          .label = [](int key) { return std::to_string(key); },
-          .afterKey = [](const string& typed, const string& label) { return (typed + label).substr(0, 2); },
-          .afterBackspace = [](const string& typed) { return typed.substr(0, typed.size() - 1); },
-          .display = [](const string& typed) { return typed; },
-      }) {}
+                                 .keyCount = 10,
+                                 .label = [](int key) { return std::to_string(key); },
+                                 .afterKey = [](const string& typed,
+                                                const string& label) { return (typed + label).substr(0, 2); },
+                                 .afterBackspace =
+                                     [](const string& typed) { return typed.substr(0, typed.size() - 1); },
+                                 .display = [](const string& typed) { return typed; },
+                             }) {}
 
 HalAge20Btn::HalAge20Btn()
-    : HalAgeKeypad(McAge20(), {
-          .keyCount = 20,
-          .label = [](int key) { return withAdultMark(std::to_string(19 - key)); },
-          .afterKey = [](const string&, const string& label) { return label.substr(0, 2); },
-          .afterBackspace = [](const string&) { return string(); },
-          .display = withAdultMark,
-      }) {}
+    : HalAgeKeypad(McAge20(),
+                   {
+                       .keyCount = 20,
+                       .label = [](int key) { return withAdultMark(std::to_string(19 - key)); },
+                       .afterKey = [](const string&, const string& label) { return label.substr(0, 2); },
+                       .afterBackspace = [](const string&) { return string(); },
+                       .display = withAdultMark,
+                   }) {}
 
 }  // namespace privacy

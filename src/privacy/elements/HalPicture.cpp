@@ -8,14 +8,17 @@ namespace privacy {
 
 using namespace engine;
 
-HalArtwork::HalArtwork(const std::string& partName, Lookup lookup) : lookup_(lookup), shown_(emplace<Node>()) {
+HalArtwork::HalArtwork(const std::string& partName, Lookup lookup)
+    : lookup_(lookup), shown_(emplace<Node>()) {
     shown_.name = partName;
     properties.listPart(partName, shown_);
     properties.list("defPic", {}, [this](const Value& to) { setDefPic(to.text()); });
     properties.list("color", {}, [this](const Value& to) { tint(to); });
     properties.list("scale", {}, [this](const Value& to) { setScale(asScale(to)); });
-    properties.list("width", [this] { return shown_.width(); }, [this](const Value& to) { setWidth(asLength(to)); });
-    properties.list("height", [this] { return shown_.height(); }, [this](const Value& to) { setHeight(asLength(to)); });
+    properties.list(
+        "width", [this] { return shown_.width(); }, [this](const Value& to) { setWidth(asLength(to)); });
+    properties.list(
+        "height", [this] { return shown_.height(); }, [this](const Value& to) { setHeight(asLength(to)); });
 }
 
 void HalArtwork::setDefPic(std::string_view name) {
@@ -40,7 +43,8 @@ void HalArtwork::setHeight(double height) {
 void HalArtwork::applySize() {
     const Rect box = shown_.localBox();
     if (box.empty()) return;
-    shown_.setScale(width_ ? *width_ / box.width : shown_.scaleX(), height_ ? *height_ / box.height : shown_.scaleY());
+    shown_.setScale(width_ ? *width_ / box.width : shown_.scaleX(),
+                    height_ ? *height_ / box.height : shown_.scaleY());
 }
 
 void HalArtwork::tint(const Value& color) {
@@ -49,7 +53,9 @@ void HalArtwork::tint(const Value& color) {
 }
 
 void GM::setColorHex(Node& target, Color color) {
-    const auto multiplier = [&](int shift) { return std::round((color >> shift & 0xFF) * 100 / 255.0) / 100; };
+    const auto multiplier = [&](int shift) {
+        return std::round((color >> shift & 0xFF) * 100 / 255.0) / 100;
+    };
     target.colorTransform.red = multiplier(16);
     target.colorTransform.green = multiplier(8);
     target.colorTransform.blue = multiplier(0);

@@ -50,7 +50,8 @@ bool HalPopup::makeElement(const Named& description) {
     elements_[element->name] = element;
     for (const auto& [path, value] : parsePrm(description.body)) {
         if (!element->properties.setNestedObj(path, std::string(value))) {
-            engine::log("\t!!!\t[CtrlEU]:no parameter in element '" + element->name + "'->" + std::string(path));
+            engine::log("\t!!!\t[CtrlEU]:no parameter in element '" + element->name + "'->" +
+                        std::string(path));
         }
         if (!element->parent()) return false;
     }

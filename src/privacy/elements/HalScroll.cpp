@@ -61,7 +61,9 @@ void HalScroll::begin(Mode mode) {
 
 void HalScroll::turn() {
     if (mode_ == Mode::Idle) return;
-    accumulator_ += mode_ == Mode::Drag ? anchor_ - pointerY() : mode_ == Mode::Up ? buttonSpeed : -buttonSpeed;
+    accumulator_ += mode_ == Mode::Drag ? anchor_ - pointerY()
+                    : mode_ == Mode::Up ? buttonSpeed
+                                        : -buttonSpeed;
     if (std::abs(accumulator_) <= stepThreshold) return;
     step(accumulator_ > 0 ? -1 : 1);
     accumulator_ = 0;

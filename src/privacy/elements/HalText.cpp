@@ -19,21 +19,27 @@ Align asAlign(const Value& name) {
 
 HalText::HalText() : tf(emplace<TextField>(100, 100, TextFormat{.size = 12, .color = 0})) {
     properties.listPart("tf", tf);
-    properties.list("text", [this] { return text_; }, [this](const Value& to) { setText(asText(to)); });
-    properties.list("width", [this] { return tf.width(); }, [this](const Value& to) { setWidth(asLength(to)); });
-    properties.list("height", [this] { return tf.height(); }, [this](const Value& to) { setHeight(asLength(to)); });
+    properties.list(
+        "text", [this] { return text_; }, [this](const Value& to) { setText(asText(to)); });
+    properties.list(
+        "width", [this] { return tf.width(); }, [this](const Value& to) { setWidth(asLength(to)); });
+    properties.list(
+        "height", [this] { return tf.height(); }, [this](const Value& to) { setHeight(asLength(to)); });
     listFormat();
 }
 
 void HalText::listFormat() {
-    properties.list("textSize", [this] { return format_.size.value_or(0); },
-                    [this](const Value& to) { restyle({.size = asTextSize(to)}); });
+    properties.list(
+        "textSize", [this] { return format_.size.value_or(0); },
+        [this](const Value& to) { restyle({.size = asTextSize(to)}); });
     properties.list("font", {}, [this](const Value& to) { restyle({.font = asText(to)}); });
     properties.list("align", {}, [this](const Value& to) { restyle({.align = asAlign(to)}); });
-    properties.list("color", [this] { return format_.color ? Value(std::to_string(*format_.color)) : nullptr; },
-                    [this](const Value& to) { restyle({.color = asColor(to)}); });
-    properties.list("textColor", [this] { return static_cast<int>(*tf.format().color); },
-                    [this](const Value& to) { tf.setFormat({.color = asColor(to)}); });
+    properties.list(
+        "color", [this] { return format_.color ? Value(std::to_string(*format_.color)) : nullptr; },
+        [this](const Value& to) { restyle({.color = asColor(to)}); });
+    properties.list(
+        "textColor", [this] { return static_cast<int>(*tf.format().color); },
+        [this](const Value& to) { tf.setFormat({.color = asColor(to)}); });
 }
 
 void HalText::restyle(const TextFormat& change) {
@@ -82,7 +88,8 @@ void HalText::armLink(const LinkedText::Link& link) {
 /// Of a link that runs over several lines, the box around all of it.
 Rect HalText::boxOf(const LinkedText::Link& link) const {
     const std::string shown = tf.text();
-    const std::string_view words = std::string_view(shown).substr(std::min(link.begin, shown.size()), link.end - link.begin);
+    const std::string_view words =
+        std::string_view(shown).substr(std::min(link.begin, shown.size()), link.end - link.begin);
     Rect box = tf.characterBox(link.begin);
     for (const std::string_view character : codePoints(words)) {
         box = box.united(tf.characterBox(character.data() - shown.data()));

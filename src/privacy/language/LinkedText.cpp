@@ -25,15 +25,16 @@ LinkedText readLinkedText(std::string_view text) {
     const std::string_view words = text.substr(tagEnd + 1, closing - tagEnd - 1);
     const std::string size = after(text, "textSize=");
     const std::string commands = after(text, "onPress=[");
-    return {std::string(text.substr(0, opening)).append(words).append(text.substr(closing + closingTag.size())),
-            LinkedText::Link{
-                .begin = opening,
-                .end = opening + words.size(),
-                .color = unlessEmpty(after(text, "color=").substr(0, 8)),
-                .size = unlessEmpty(size.substr(0, size.find_first_not_of("0123456789."))),
-                .underline = after(text, "underline=").starts_with('1'),
-                .onPress = commands.substr(0, commands.find(']')),
-            }};
+    return {
+        std::string(text.substr(0, opening)).append(words).append(text.substr(closing + closingTag.size())),
+        LinkedText::Link{
+            .begin = opening,
+            .end = opening + words.size(),
+            .color = unlessEmpty(after(text, "color=").substr(0, 8)),
+            .size = unlessEmpty(size.substr(0, size.find_first_not_of("0123456789."))),
+            .underline = after(text, "underline=").starts_with('1'),
+            .onPress = commands.substr(0, commands.find(']')),
+        }};
 }
 
 }  // namespace privacy

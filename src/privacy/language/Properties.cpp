@@ -49,7 +49,8 @@ Properties::Properties(Node& node) : node_(node) {
     }
     list("visible", node.visible);
     if (auto* field = dynamic_cast<TextField*>(&node)) {
-        list("text", [=] { return field->text(); }, [=](const Value& to) { field->setText(asText(to)); });
+        list(
+            "text", [=] { return field->text(); }, [=](const Value& to) { field->setText(asText(to)); });
         list("wordWrap", {}, [=](const Value& to) { field->setWordWrap(to.truth()); });
     }
 }
@@ -59,11 +60,13 @@ void Properties::list(const std::string& name, Getter get, Setter set) {
 }
 
 void Properties::list(const std::string& name, bool& field) {
-    list(name, [&] { return field; }, [&](const Value& to) { field = to.truth(); });
+    list(
+        name, [&] { return field; }, [&](const Value& to) { field = to.truth(); });
 }
 
 void Properties::list(const std::string& name, int& field) {
-    list(name, [&] { return field; }, [&](const Value& to) { field = to.integer(); });
+    list(
+        name, [&] { return field; }, [&](const Value& to) { field = to.integer(); });
 }
 
 Properties& Properties::listPart(const std::string& name, Node& part) {
@@ -81,7 +84,8 @@ void Properties::listArtwork(const std::string& name, Node& artwork) {
 bool Properties::setNestedObj(std::string_view path, const Value& value) {
     Properties* owner = walk(path);
     if (!owner) return false;
-    if (owner != this && (path == "frameS" || path == "frameP")) return owner->showFrame(value, path == "frameP");
+    if (owner != this && (path == "frameS" || path == "frameP"))
+        return owner->showFrame(value, path == "frameP");
     const auto entry = owner->entries_.find(path);
     if (entry == owner->entries_.end() || !entry->second.set) return false;
     entry->second.set(value);

@@ -88,7 +88,8 @@ std::vector<string_view> splitCommands(string_view text) {
     std::vector<string_view> commands;
     std::size_t start = 0;
     // The first character of a later command never ends it.
-    for (std::size_t end = text.find_first_of(";["); end != nowhere; end = text.find_first_of(";[", end + 2)) {
+    for (std::size_t end = text.find_first_of(";["); end != nowhere;
+         end = text.find_first_of(";[", end + 2)) {
         if (text[end] == '[') {
             const std::size_t closing = closingOf(text, end, ']');
             if (closing == nowhere) break;

@@ -15,7 +15,8 @@ double readUnsigned(std::string_view text) {
     if (text == "Infinity") return infinity;
     const bool hex = text.starts_with("0x") || text.starts_with("0X");
     if (hex) text.remove_prefix(2);
-    if (text.find_first_not_of(hex ? "0123456789abcdefABCDEF" : "0123456789.eE+-") != text.npos) return noNumber;
+    if (text.find_first_not_of(hex ? "0123456789abcdefABCDEF" : "0123456789.eE+-") != text.npos)
+        return noNumber;
     if (text.empty() || text.starts_with('-')) return noNumber;
 
     double number = 0;
