@@ -51,7 +51,7 @@ void McPolicy::updText(std::string_view html) {
         txt.setFormat({.size = 23, .align = Align::Left});
         txt.setHtml(html);
         txt.setHeight(txt.textHeight() + 100);
-        lowerLimit_ = 400 - txt.height();
+        lowerLimit_ = 400 - txt.extent().height;
         scrollTo(upperLimit_);
     } else {
         txt.setText(pleaseConnect);

@@ -11,7 +11,7 @@ namespace palette = props::palette;
 
 namespace {
 
-constexpr double keyPitch = 88;
+constexpr double keyPitch = 90;
 
 /// One centred line; `middle` is the middle of its letters.
 Placement& addLine(Timeline& t, std::string name, Point middle, double width, double size, Color color,
@@ -101,7 +101,7 @@ Symbol McParentsTask() {
     addLine(t, "txt_task", {}, 420, 50, 0xFFFFFF);
     addLine(t, "txt_X", {0, -27}, 420, 50, palette::yellow);
     for (int i = 0; i < 6; ++i) t.add(numbered("b", i), key(palette::blue)).at(keyPlace(i, 6, 88));
-    addLine(t, "txt_wrong", {0, 158}, 600, 22, 0xC9304E, "Not quite. Here is another one.");
+    addLine(t, "txt_wrong", {0, 148}, 600, 20, 0xC9304E, "Not quite. Here is another one.");
     return t;
 }
 
