@@ -49,7 +49,7 @@ void CtrlEU::listProperties() {
     properties_.listPart("btnMainPrivacy", *btnMainPrivacy);
     properties_.listPart("btnMainConsent", *btnMainConsent);
     properties_.listPart("curPopUp", curPopUp->properties);
-    properties_.list("aspectStageWH", {}, [this](const Value& to) { aspectStageWH = asScale(to); });
+    properties_.listNumber("aspectStageWH", largestScale, {}, [this](double to) { aspectStageWH = to; });
 }
 
 bool CtrlEU::parse(std::string description, Answers answers) {
@@ -67,7 +67,7 @@ bool CtrlEU::parse(std::string description, Answers answers) {
     supervise([&] { readDescription(description); });
     answers_ = Answers::Open;
 
-    const bool goesOn = handedOver_ || shadow_->parent() || (answeredBefore && answered());
+    const bool goesOn = handedOver_ || popupOpen() || (answeredBefore && answered());
     if (!goesOn) values_ = before;
     return goesOn;
 }
@@ -95,10 +95,11 @@ void CtrlEU::readDescription(std::string_view description) {
 /// The stage is stretched to the screen; this gives the popups their proportions back.
 void CtrlEU::screenSizeStretch() {
     const platform::Device& device = outside().device;
-    const double scaleY = asScale(curPopUp->scaleY() * PrivacyPolicy::INS().popupSize);
-    const double scaleX = asScale(scaleY * aspectStageWH * device.screenHeight / device.screenWidth);
+    const double scaleY = limited(curPopUp->scaleY() * PrivacyPolicy::INS().popupSize, largestScale);
+    const double scaleX =
+        limited(scaleY * aspectStageWH * device.screenHeight / device.screenWidth, largestScale);
     curPopUp->setScale(scaleX, scaleY);
-    curPopUp->setX(asPlace(curPopUp->x() * scaleX));
+    curPopUp->setX(limited(curPopUp->x() * scaleX, largestLength));
 }
 
 void CtrlEU::parseCmdList(std::string commands) {
@@ -135,6 +136,7 @@ void CtrlEU::makePopup(const std::string& name) {
     add(curPopUp);
     stage().on(events::frame, *this, &CtrlEU::runFrameCommands);
     curPopUp->build(popup->second);
+    if (popupOpen() && curPopUp->children().empty()) closePopups();
 }
 
 void CtrlEU::runFrameCommands() {
@@ -169,7 +171,7 @@ void CtrlEU::write(const Reference& name, const Value& value) {
 }
 
 void CtrlEU::setConsentButtonScale(double scale) {
-    btnMainConsent->setScale(asScale(scale), btnMainConsent->scaleY());
+    btnMainConsent->setScale(limited(scale, largestScale), btnMainConsent->scaleY());
 }
 
 void CtrlEU::showConsentButton(double scale) {

@@ -25,7 +25,7 @@ public:
     bool parse(std::string description, Answers answers = Answers::Open);
     void parseCmdList(std::string commands);
     bool hasPopups() const { return !popups_.empty(); }
-    void popupXY(int x, double y) { curPopUp->setPosition({asPlace(x), asPlace(y)}); }
+    void popupXY(int x, double y) { curPopUp->setPosition({static_cast<double>(x), y}); }
     void setConsentButtonScale(double scale);
 
     Value getVal(const std::string& key) const { return values_.getVal(key); }
@@ -53,6 +53,7 @@ private:
     void readDescription(std::string_view description);
     void screenSizeStretch();
     void makePopup(const std::string& name);
+    bool popupOpen() const { return shadow_->parent() != nullptr; }
     void runFrameCommands();
     void closePopups();
 

@@ -19,6 +19,7 @@ constexpr Color linkColor = 0x00C26F;
 
 /// The part of the page through which the text is seen.
 constexpr Rect window{-450, -340, 880, 680};
+constexpr double pleaWidth = 560;
 constexpr double thumbTop = -260;
 constexpr double thumbTravel = 555;
 
@@ -47,6 +48,8 @@ void McPolicy::updText(std::string_view html) {
     hasPolicy_ = utf16Length(html) >= shortestPolicy;
     child("offline").visible = !hasPolicy_;
     child("track").visible = child("btnScroll").visible = hasPolicy_;
+    txt.setWidth(hasPolicy_ ? window.width : pleaWidth);
+    txt.setX(hasPolicy_ ? window.x : -pleaWidth / 2);
     if (hasPolicy_) {
         txt.setFormat({.size = 23, .align = Align::Left});
         txt.setHtml(html);

@@ -80,6 +80,7 @@ TEST_F(Commands, ADescriptionThatNeverEndsIsClosed) {
     const std::string popups[] = {
         "ctrl_a:{ onStart:'goto=first; goto=first;' }",
         "ctrl_a:{ onEf:'goto=first;' }",
+        "unknown_a:{}",
         "ctrl_a:{ onEf:'ctrl_a.onStart=ctrl_a.onEf;' }",
         "ctrl_a:{ onStart:'" + nested + "' }",
         doubling + "ctrl_go:{ onStart:'ctrl_go.onStart=txt_0.text;' }",
@@ -114,18 +115,20 @@ TEST_F(Commands, ACommandMayDisposeItsOwnElement) {
     EXPECT_EQ(handOvers, 1);
 }
 
-TEST_F(Commands, WildNumbersLeaveEverythingFinite) {
-    for (const std::string number : {"nonsense", "1e308", "-Infinity", "1e-320"}) {
-        for (const std::string kind : {"btn", "txt", "pic", "vec", "scroll", "prtask"}) {
-            std::string parameters = "defPic:'BmpBgDark' text:'words'";
-            for (auto name :
-                 {"x", "scale", "adt", "textSize", "height", "scaleX", "alpha", "ageAdult", "errorK"}) {
-                parameters += std::string(" ") + name + ":'" + number + "'";
+TEST_F(Commands, WildNumbersLeaveAnElementAsItWas) {
+    for (const std::string kind : {"btn", "txt", "pic", "scroll", "prtask"}) {
+        const std::string element = kind + "_a";
+        const std::string sound = element + ":{ defPic:'BmpBgDark' text:'words'";
+        open(sound + "}");
+        const engine::Rect box = game.node(Parent::element(element)).stageBox();
+        for (auto number : {"nonsense", "1e308", "-Infinity", "2147483647"}) {
+            std::string wild = sound;
+            for (auto name : {"x", "scale", "adt", "textSize", "height", "scaleX", "alpha", "ageAdult"}) {
+                wild += std::string(" ") + name + ":'" + number + "'";
             }
-            open(kind + "_a:{ " + parameters + " }");
-            const engine::Rect box = element(kind + "_a").stageBox();
-            EXPECT_TRUE(std::isfinite(box.right()) && std::isfinite(box.bottom())) << kind << " " << number;
-            game.paint();
+            open(wild + "}");
+            EXPECT_EQ(game.node(Parent::element(element)).stageBox(), box) << wild;
+            EXPECT_EQ(read(element + ".alpha"), "1");
         }
     }
 }

@@ -23,7 +23,7 @@ protected:
 
 TEST_F(CornerButton, ItsMenuOpensTowardsTheMiddleFromEveryQuarter) {
     const std::pair<Point, int> places[] = {
-        {{0, 0}, 1}, {{1280, 9}, 3}, {{1999, 999}, 5}, {{9, 760}, 7}, {{640, 500}, 1}};
+        {{0, 0}, 1}, {{1280, 9}, 3}, {{1999, 999}, 5}, {{9, 760}, 7}, {{640, 400}, 1}};
     for (const int consent : {0, 1}) {
         command("btnMainConsent=" + std::to_string(consent) + ";");
         for (const auto& [place, frame] : places) {

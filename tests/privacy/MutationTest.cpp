@@ -88,6 +88,7 @@ TEST_F(DescriptionTest, DamagedDescriptionsNeitherCrashNorHang) {
         command(
             "int_agree=null; this.x=0; this.y=0; this.scaleY=1; this.alpha=1; this.visible=true; goto=game;");
         run([] { PrivacyPolicy::INS().hide(); });
+        CtrlEU::INS().setPose({.x = 640, .y = 384});
         game.happenings().clear();
     }
     EXPECT_GT(opened, runs / 4) << "too much damage tests only the readers";

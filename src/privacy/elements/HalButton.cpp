@@ -15,18 +15,20 @@ HalButton::HalButton() : bg(emplace<HalPicture>()), txt(emplace<HalText>()) {
 
     properties.listPart("bg", bg.properties);
     properties.listPart("txt", txt.properties);
-    properties.list("adt", adt);
+    properties.listNumber(
+        "adt", largestText, [this] { return adt; }, [this](double to) { adt = static_cast<int>(to); });
     properties.list("text", {}, [this](const Value& to) { txt.setText(asText(to)); });
-    properties.list("textSize", {}, [this](const Value& to) { setTextSize(asTextSize(to)); });
+    properties.listNumber("textSize", largestText, {},
+                          [this](double to) { setTextSize(static_cast<int>(to)); });
     properties.list("textColor", {}, [this](const Value& to) { txt.restyle({.color = asColor(to)}); });
     properties.list("color", {}, [this](const Value& to) { bg.tint(to); });
 }
 
 void HalButton::setTextSize(int size) {
-    const double labelHeight = asLength(static_cast<double>(size) + adt);
+    const int labelHeight = size + adt;
     txt.restyle({.size = size});
     txt.setHeight(labelHeight);
-    txt.setY(asPlace(3 + (bg.height() - labelHeight - adt) / 2));
+    txt.setY(3 + (bg.height() - labelHeight - adt) / 2);
 }
 
 void HalButton::dispose() {

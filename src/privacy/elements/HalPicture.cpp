@@ -14,11 +14,8 @@ HalArtwork::HalArtwork(const std::string& partName, Lookup lookup)
     properties.listPart(partName, shown_);
     properties.list("defPic", {}, [this](const Value& to) { setDefPic(to.text()); });
     properties.list("color", {}, [this](const Value& to) { tint(to); });
-    properties.list("scale", {}, [this](const Value& to) { setScale(asScale(to)); });
-    properties.list(
-        "width", [this] { return shown_.width(); }, [this](const Value& to) { setWidth(asLength(to)); });
-    properties.list(
-        "height", [this] { return shown_.height(); }, [this](const Value& to) { setHeight(asLength(to)); });
+    properties.listNumber("scale", largestScale, {}, [this](double to) { setScale(to); });
+    properties.listSizeOf(shown_);
 }
 
 void HalArtwork::setDefPic(std::string_view name) {

@@ -1,5 +1,7 @@
 #include "privacy/elements/HalText.h"
 
+#include <cmath>
+
 #include "engine/Text.h"
 #include "privacy/elements/HalButton.h"
 
@@ -21,17 +23,14 @@ HalText::HalText() : tf(emplace<TextField>(100, 100, TextFormat{.size = 12, .col
     properties.listPart("tf", tf);
     properties.list(
         "text", [this] { return text_; }, [this](const Value& to) { setText(asText(to)); });
-    properties.list(
-        "width", [this] { return tf.width(); }, [this](const Value& to) { setWidth(asLength(to)); });
-    properties.list(
-        "height", [this] { return tf.height(); }, [this](const Value& to) { setHeight(asLength(to)); });
+    properties.listSizeOf(tf);
     listFormat();
 }
 
 void HalText::listFormat() {
-    properties.list(
-        "textSize", [this] { return format_.size.value_or(0); },
-        [this](const Value& to) { restyle({.size = asTextSize(to)}); });
+    properties.listNumber(
+        "textSize", largestText, [this] { return format_.size.value_or(0); },
+        [this](double to) { restyle({.size = std::trunc(to)}); });
     properties.list("font", {}, [this](const Value& to) { restyle({.font = asText(to)}); });
     properties.list("align", {}, [this](const Value& to) { restyle({.align = asAlign(to)}); });
     properties.list(
@@ -60,7 +59,7 @@ void HalText::setText(std::string_view text) {
 
     TextFormat look{.color = format_.color.value_or(0), .underline = link->underline};
     if (!link->color.missing()) look.color = asColor(link->color);
-    if (!link->size.missing()) look.size = asTextSize(link->size);
+    if (link->size.number() <= largestText) look.size = link->size.integer();
     tf.setFormat(look, link->begin, link->end);
     if (!link->onPress.empty() && link->begin < link->end) armLink(*link);
 }

@@ -11,42 +11,32 @@ using namespace engine;
 
 namespace {
 
-constexpr double farthest = 10000;
-constexpr double largestScale = 50;
-constexpr double largestText = 300;
 constexpr int longestPath = 5;
-
-double within(const Value& value, double low, double high) {
-    const double number = value.number();
-    return std::isnan(number) ? 0 : std::clamp(number, low, high);
-}
 
 struct DisplayProperty {
     const char* name;
+    double limit;
     double (Node::*get)() const;
-    void (*set)(Node&, const Value&);
+    void (*set)(Node&, double);
 };
 
 constexpr DisplayProperty displayProperties[] = {
-    {"x", &Node::x, [](Node& node, const Value& to) { node.setX(asPlace(to)); }},
-    {"y", &Node::y, [](Node& node, const Value& to) { node.setY(asPlace(to)); }},
-    {"scaleX", &Node::scaleX, [](Node& node, const Value& to) { node.setScale(asScale(to), node.scaleY()); }},
-    {"scaleY", &Node::scaleY, [](Node& node, const Value& to) { node.setScale(node.scaleX(), asScale(to)); }},
-    {"width", &Node::width, [](Node& node, const Value& to) { node.setWidth(asLength(to)); }},
-    {"height", &Node::height, [](Node& node, const Value& to) { node.setHeight(asLength(to)); }},
-    {"alpha", &Node::alpha, [](Node& node, const Value& to) { node.setAlpha(within(to, 0, 1)); }},
+    {"x", largestLength, &Node::x, [](Node& node, double to) { node.setX(to); }},
+    {"y", largestLength, &Node::y, [](Node& node, double to) { node.setY(to); }},
+    {"scaleX", largestScale, &Node::scaleX, [](Node& node, double to) { node.setScale(to, node.scaleY()); }},
+    {"scaleY", largestScale, &Node::scaleY, [](Node& node, double to) { node.setScale(node.scaleX(), to); }},
+    {"alpha", largestScale, &Node::alpha,
+     [](Node& node, double to) { node.setAlpha(std::clamp(to, 0.0, 1.0)); }},
 };
 
 }  // namespace
 
 Properties::Properties(Node& node) : node_(node) {
     for (const DisplayProperty& property : displayProperties) {
-        list(property.name, std::bind_front(property.get, &node), [&](const Value& to) {
-            property.set(node, to);
-            // Stretching something tiny to a size can give any scale.
-            node.setScale(asScale(node.scaleX()), asScale(node.scaleY()));
-        });
+        listNumber(property.name, property.limit, std::bind_front(property.get, &node),
+                   std::bind_front(property.set, std::ref(node)));
     }
+    listSizeOf(node);
     list("visible", node.visible);
     if (auto* field = dynamic_cast<TextField*>(&node)) {
         list(
@@ -67,6 +57,25 @@ void Properties::list(const std::string& name, bool& field) {
 void Properties::list(const std::string& name, int& field) {
     list(
         name, [&] { return field; }, [&](const Value& to) { field = to.integer(); });
+}
+
+void Properties::listNumber(const std::string& name, double limit, Getter get,
+                            std::function<void(double)> set) {
+    list(name, std::move(get), [limit, set = std::move(set)](const Value& to) {
+        if (std::abs(to.number()) <= limit) set(to.number());
+    });
+}
+
+void Properties::listSizeOf(const Node& part) {
+    const auto resize = [this](void (Node::*set)(double), double length) {
+        (node_.*set)(std::max(length, 0.0));
+        // Stretching something tiny to a size can give any scale.
+        node_.setScale(limited(node_.scaleX(), largestScale), limited(node_.scaleY(), largestScale));
+    };
+    listNumber(
+        "width", largestLength, [&] { return part.width(); }, std::bind_front(resize, &Node::setWidth));
+    listNumber(
+        "height", largestLength, [&] { return part.height(); }, std::bind_front(resize, &Node::setHeight));
 }
 
 Properties& Properties::listPart(const std::string& name, Node& part) {
@@ -124,20 +133,8 @@ bool Properties::showFrame(const Value& frame, bool play) {
     return true;
 }
 
-double asPlace(const Value& value) {
-    return within(value, -farthest, farthest);
-}
-
-double asLength(const Value& value) {
-    return within(value, 0, farthest);
-}
-
-double asScale(const Value& value) {
-    return within(value, -largestScale, largestScale);
-}
-
-int asTextSize(const Value& value) {
-    return static_cast<int>(within(value, 0, largestText));
+double limited(double number, double limit) {
+    return std::isnan(number) ? 0 : std::clamp(number, -limit, limit);
 }
 
 Color asColor(const Value& value) {

@@ -9,6 +9,11 @@
 
 namespace privacy {
 
+// The largest numbers from outside that are safe to lay out and paint.
+inline constexpr double largestLength = 10000;
+inline constexpr double largestScale = 50;
+inline constexpr double largestText = 300;
+
 /// All that a description can reach of a display object. Nothing is reachable unless it is listed here, and
 /// no path leads upwards.
 class Properties {
@@ -24,6 +29,10 @@ public:
     void list(const std::string& name, Getter get, Setter set = {});
     void list(const std::string& name, bool& field);
     void list(const std::string& name, int& field);
+    /// NaN and numbers beyond the limit, on either side of 0, leave it as it was.
+    void listNumber(const std::string& name, double limit, Getter get, std::function<void(double)> set);
+    /// For an object whose size is that of one of its parts.
+    void listSizeOf(const engine::Node& part);
 
     /// Lets paths go on into an object that lives as long as this one.
     void listPart(const std::string& name, Properties& part) { parts_[name] = &part; }
@@ -52,11 +61,8 @@ private:
     std::list<Properties> ownParts_;
 };
 
-// Numbers from outside, brought into a range that is safe to lay out and paint. NaN counts as 0.
-double asPlace(const Value& value);
-double asLength(const Value& value);
-double asScale(const Value& value);
-int asTextSize(const Value& value);
+/// Brings a computed number within the limit, on either side of 0. NaN counts as 0.
+double limited(double number, double limit);
 
 engine::Color asColor(const Value& value);
 /// Empty for null.
