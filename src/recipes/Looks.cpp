@@ -56,6 +56,18 @@ StandingBowl batterBowl(Recipe recipe) {
     return {mixingBowl(palette::pink, 0.96), batter, {1016.4, 488.05}};
 }
 
+StandingBowl colouredBatter(Recipe recipe, int bowl) {
+    constexpr std::array<Point, colours::layers.size()> layerPlaces{
+        {{137.65, 437.5}, {386.1, 437.5}, {632.5, 437.5}, {137.65, 590.5}, {386.1, 590.5}, {632.5, 590.5}}};
+    constexpr std::array<Point, colours::rings.size()> ringPlaces{
+        {{237, 604}, {438.2, 604}, {631.7, 604}, {131.25, 460}, {342.45, 460}, {543.65, 460}, {737.1, 460}}};
+    const auto stirred = [](Color colour) { return Contents{0.8, colour, {swirl(colour)}}; };
+    const int index = bowl - 1;
+    if (recipe == Recipe::A)
+        return {glassBowl(1.1), stirred(colours::layers.at(index)), layerPlaces.at(index)};
+    return {glassBowl(), stirred(colours::rings.at(index)), ringPlaces.at(index)};
+}
+
 StandingBowl frostingBowl() {
     return {mixingBowl(palette::blue, 0.96),
             {0.85, colours::frosting, {peaks(colours::frosting)}},

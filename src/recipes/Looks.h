@@ -49,6 +49,10 @@ struct StandingBowl {
 
 /// "level14" to "level15" and "level51" to "level52".
 StandingBowl batterBowl(Recipe recipe);
+/// The small bowls that the batter is shared between, stirred to their colours. They count from 1 and stand
+/// here from "level15" to "level17" and from "level52" to "level54", whose exit moves them right for
+/// "level55".
+StandingBowl colouredBatter(Recipe recipe, int bowl);
 /// "level58" to "level59".
 StandingBowl frostingBowl();
 /// "level59" to "level60", where it is `b2` and then `bowl_mc`.

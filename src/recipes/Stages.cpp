@@ -7,6 +7,7 @@
 #include "recipes/Root.h"
 #include "recipes/eggs/EggStages.h"
 #include "recipes/pour/PourStages.h"
+#include "recipes/sharing/SharingStages.h"
 
 namespace recipes {
 
@@ -50,6 +51,8 @@ void addStages(Timeline& root) {
     addPourStages(root);
     addCartonStages(root);
     addEggBoxStage(root);
+    addBowlsStages(root);
+    addCupsStages(root);
 
     addFixtures(root, Recipe::A);
     addFixtures(root, Recipe::B);

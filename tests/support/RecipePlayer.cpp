@@ -23,6 +23,8 @@ const std::vector<StageMoves> stageMoves{
     {{44, 45, 46, 47, 48, 49, 50, 51, 57, 58, 60}, moves::pour},
     {{9}, moves::pourAndOpenCarton},
     {{11}, moves::watch},
+    {{15, 17, 52, 54}, moves::shareOverBowls},
+    {{16, 53}, moves::dripColours},
     {{42}, moves::crackEggsFromBox},
 };
 

@@ -8,6 +8,8 @@ namespace support::moves {
 void pour(RecipePlayer& player);
 void pourAndOpenCarton(RecipePlayer& player);
 void crackEggsFromBox(RecipePlayer& player);
+void shareOverBowls(RecipePlayer& player);
+void dripColours(RecipePlayer& player);
 void watch(RecipePlayer& player);
 
 }  // namespace support::moves
