@@ -27,10 +27,11 @@ Bitmap::Bitmap(int width, int height, Color fill) {
 
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
     // Naming the format keeps bytes from outside away from every other decoder that is installed.
-    const char* format = bytes.starts_with("\x89PNG") ? "png" : "jpeg";
+    const bool png = bytes.starts_with("\x89PNG");
+    if (!png && !bytes.starts_with("\xFF\xD8")) return std::nullopt;
     QBuffer file;
     file.setData(bytes.data(), static_cast<int>(bytes.size()));
-    QImageReader reader(&file, format);
+    QImageReader reader(&file, png ? "png" : "jpeg");
     reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
     if (size.isEmpty() || std::max(size.width(), size.height()) > longestDecodedSide) return std::nullopt;
