@@ -13,6 +13,8 @@ using localization::LocHALVANE;
 namespace palette = props::palette;
 
 constexpr double middle = 54;
+/// Darker than the palette's, so that small white letters can be read on it.
+constexpr Color installGreen = 0x45AD4A;
 
 Art card(int entry) {
     return art("halvane/row", palette::rainbow[entry % palette::rainbow.size()]);
@@ -45,8 +47,8 @@ Symbol badge() {
 
 Symbol installButton() {
     Timeline t;
-    t.add(art("props/ui/button_wide", palette::green)).scale(0.68);
-    t.add(art("halvane/icon_install")).at(-74, -1);
+    t.add(art("props/ui/button_wide", installGreen)).scale(0.68);
+    t.add(art("halvane/icon_install")).at(-70, 1).scale(0.8);
     t.add("txt", whiteLabel(148, 48, 24)).at(-52, -25);
     return t;
 }

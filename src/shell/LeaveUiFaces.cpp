@@ -17,11 +17,13 @@ constexpr double tableEdge = 438;
 Timeline board(std::string type, const std::string& picture) {
     Timeline t(std::move(type));
     t.add(art(picture));
-    double x = 334;
-    for (Color icing : {palette::pink, palette::yellow, palette::green, palette::blue, palette::violet}) {
-        t.add(art("shell/cupcake", icing)).at(x, 676).scale(1.05);
-        x += 150;
-    }
+    // The publisher's strip, in either form, hides each cupcake whole or not at all.
+    constexpr std::pair<double, Color> cupcakes[] = {{150, palette::pink},
+                                                     {366, palette::yellow},
+                                                     {630, palette::green},
+                                                     {894, palette::blue},
+                                                     {1110, palette::violet}};
+    for (const auto& [x, icing] : cupcakes) t.add(art("shell/cupcake", icing)).at(x, 676).scale(1.05);
     return t;
 }
 

@@ -59,8 +59,10 @@ TEST_F(Banner, EachShowUsesTheSetFetchedBeforeAndAsksForTheNext) {
     EXPECT_EQ(construct::Halvane::getInstance(player->stage()), &player->node("area"));
 
     answer("campaign/view", {{"error", 1}});
+    stores().set("localization", "loc", "DE");
     showStrip();
     EXPECT_EQ(title(), "GAME 4");
+    EXPECT_EQ(text(carousel + ".txtMG"), "MEHR SPIELE");
     showStrip();
     EXPECT_FALSE(player->shown(carousel));
     EXPECT_THAT(sent("campaign/view"), SizeIs(3));

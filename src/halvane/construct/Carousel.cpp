@@ -27,6 +27,7 @@ Carousel::Carousel(const Service& service) : Clip(McHalvaneBanner()), service_(s
 }
 
 void Carousel::start(Thumbnails set) {
+    LocHALVANE::INS().loadCookiesOrUseOSlangOrSetDefault();
     set_ = std::move(set);
     bannerAlreadySendedImpressions.clear();
     clock_ = pause_ = iconInxNow = 0;

@@ -1,7 +1,6 @@
 #include "halvane/construct/McHalvaneBanner.h"
 
 #include "props/Buttons.h"
-#include "props/Sparkles.h"
 
 namespace halvane::construct {
 namespace {
@@ -25,6 +24,26 @@ Symbol gleam() {
     Timeline t("Gleam", 12);
     t.add(art("halvane/gleam")).until(11).key(11, Ease::Out).alpha(0);
     t.stop(12);
+    return t;
+}
+
+/// One after the other, around the thumbnail.
+Symbol glints() {
+    constexpr Point places[] = {{-84, -52}, {86, 50}, {-88, 52}};
+    Timeline t("Glints", 34);
+    int first = 1;
+    for (const Point place : places) {
+        t.add(art("props/ui/sparkle"))
+            .frames(first, first + 18)
+            .at(place)
+            .scale(0.05)
+            .key(first + 8)
+            .scale(0.6)
+            .key(first + 18)
+            .scale(0.05);
+        first += 7;
+    }
+    t.stop(34);
     return t;
 }
 
@@ -74,7 +93,7 @@ Timeline McHalvaneBanner() {
     t.add("icoCont", iconHolder()).at(0, iconY);
     t.add("btnLeft", arrow(Icon::Left, -1)).at(-111, iconY);
     t.add("btnRight", arrow(Icon::Right, 1)).at(111, iconY);
-    t.add("fx", props::sparkleBurst(110)).at(0, iconY).passive();
+    t.add("fx", glints()).at(0, iconY).passive();
     t.add("bee", beeFlight()).at(120, 26).passive();
     return t;
 }

@@ -33,7 +33,7 @@ std::string fileLabel(const Language& language) {
 
 }  // namespace
 
-LocHALVANE::LocHALVANE() : TextEngine(::localization::Initials::AnyAfterSpace) {
+LocHALVANE::LocHALVANE() {
     for (const Language& language : languages) {
         addLanguage(fileLabel(language), language.iconLabel, language.shortCode, language.longName);
     }
