@@ -48,12 +48,12 @@ void PointerInput::touch(QTouchEvent& event) {
     for (const QEventPoint& point : event.points()) {
         if (!finger_ && point.state() == QEventPoint::Pressed) {
             finger_ = point.id();
-            press(point.position());
+            press(point.scenePosition());
         } else if (finger_ == point.id() && point.state() == QEventPoint::Updated) {
-            move(point.position());
+            move(point.scenePosition());
         } else if (finger_ == point.id() && point.state() == QEventPoint::Released) {
             finger_.reset();
-            release(point.position());
+            release(point.scenePosition());
         }
     }
 }

@@ -12,6 +12,11 @@ Services::Services(const ServiceOptions& options, platform::Audio& audio, platfo
     platform_.createExtensionContext = createStandInExtension;
     if (!options.consentUrl.empty()) platform_.settings.consentUrl = options.consentUrl;
     if (!options.publisherUrl.empty()) platform_.settings.publisherUrl = options.publisherUrl;
+    if (!options.demoAds) return;
+    platform_.ads = &ads_;
+    platform_.secondAds = &secondAds_;
+    platform_.rating = &rating_;
+    platform_.adId = &adId_;
 }
 
 }  // namespace desktop

@@ -3,6 +3,8 @@
 #include "desktop/DiskFiles.h"
 #include "desktop/JsonStores.h"
 #include "desktop/QtHttp.h"
+#include "desktop/standins/StandInAds.h"
+#include "desktop/standins/StandInRating.h"
 #include "platform/Platform.h"
 
 namespace desktop {
@@ -28,6 +30,10 @@ private:
     DiskFiles files_;
     JsonStores stores_{files_};
     QtHttp http_;
+    StandInAds ads_;
+    StandInSecondAds secondAds_;
+    StandInRating rating_;
+    StandInAdId adId_;
     platform::Platform platform_;
 };
 

@@ -15,7 +15,7 @@ class Clip;
 class Content;
 
 /// Siblings are stacked by tier first, so raising a child never lifts it over a higher tier.
-enum class Tier { Content, Hint, Controls, Cover, Dialog };
+enum class Tier { Content, Hint, Controls, Cover, Dialog, Outside };
 
 /// An object of the display tree. A plain Node is a group; its subclasses also draw something.
 class Node : public Dispatcher {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/AdIdService.h"
+#include "platform/AdService.h"
 #include "platform/Audio.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
 #include "platform/NativeExtension.h"
+#include "platform/RatingService.h"
+#include "platform/SecondAdService.h"
 #include "platform/Settings.h"
 #include "platform/Stores.h"
 #include "platform/System.h"
@@ -22,6 +26,12 @@ struct Platform {
     Settings settings;
     /// Empty where there are no native extensions.
     CreateExtensionContext createExtensionContext;
+
+    // Each of these is null where the device has no such service.
+    AdService* ads = nullptr;
+    SecondAdService* secondAds = nullptr;
+    RatingService* rating = nullptr;
+    AdIdService* adId = nullptr;
 };
 
 }  // namespace platform

@@ -8,16 +8,33 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view endings[] = {Ads::SCREEN_DISMISSED, Ads::FAILED_LOAD};
-
-Ads& adMob() {
-    return instanceOf<Ads>();
-}
+constexpr std::string_view endings[] = {ads::AdMobAsV3::SCREEN_DISMISSED, ads::AdMobAsV3::FAILED_LOAD};
 
 }  // namespace
 
-void AdPoints::interstitial(AdOverlay overlay, Callback then) {
-    // A request made in the background is never answered, and the game would wait for ever.
+void AdPoints::start(ads::ConsentGate& gate) {
+    const platform::Settings& settings = outside().settings;
+    adMob_.emplace(
+        gate, ads::AdMobSettings{.android = {settings.androidBannerUnit, settings.androidInterstitialUnit},
+                                 .ios = {"", settings.iosInterstitialUnit}});
+    if (adMob().isSupported())
+        rateBox.emplace(ads::runsOnIos() ? ads::RateBoxSettings{""} : ads::RateBoxSettings{});
+
+    using Credentials = ads::ChartboostAs::Credentials;
+    ads::Host& host = *this;
+    chartboostCl.emplace(gate, Credentials{settings.chartboostAppId, settings.chartboostSignature},
+                         Credentials{"_iosAppId", "_iosSignId"}, host);
+    chartboostCl->on(ads::ChartboostAs::INIT_READY, *this, &AdPoints::chartboostReady);
+}
+
+void AdPoints::chartboostReady() {
+    chartboostCl->off(ads::ChartboostAs::INIT_READY, *this);
+    chartBoost = chartboostCl->getChartboostInstance();
+}
+
+void AdPoints::interstitial(ads::Overlay overlay, Callback then) {
+    // The layer refuses a break in the background too, but its end would start the music behind the
+    // resume overlay.
     if (!adMob().isSupported() || presence_.backgroundMode) return then();
     waiting_ = std::move(then);
     for (auto ending : endings) adMob().on(ending, *this, &AdPoints::interstitialEnded);
@@ -41,23 +58,21 @@ void AdPoints::interstitialEnded() {
 }
 
 void AdPoints::reachedPlayPage() {
-    if (!adMob().isSupported()) return;
-    Rating& rateBox = instanceOf<Rating>();
-    if (rateBox.areRatingConditionsMet() && !rateBox.didRateCurrentVersion()) rateBox.showRatingDialog();
-    rateBox.incrementEventCounter();
+    if (!rateBox) return;
+    if (rateBox->areRatingConditionsMet() && !rateBox->didRateCurrentVersion()) rateBox->showRatingDialog();
+    rateBox->incrementEventCounter();
 }
 
 void AdPoints::askForRating() {
-    if (adMob().isSupported()) instanceOf<Rating>().showRatingDialog();
+    if (rateBox) rateBox->showRatingDialog();
 }
 
 void AdPoints::reachedEndScreen() {
     if (!adMob().isSupported()) return;
     adMob().setVisibility(false);
-    SecondAdNetwork& chartBoost = instanceOf<SecondAdNetwork>();
-    if (!chartBoost.hasInterstitial()) return;
+    if (!chartBoost || !chartBoost->hasInterstitial()) return;
     presence_.chartBoostInterstitial = true;
-    chartBoost.showInterstitial();
+    chartBoost->showInterstitial();
 }
 
 }  // namespace shell

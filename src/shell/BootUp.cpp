@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "ads/AdId.h"
 #include "engine/Runtime.h"
 #include "privacy/BtnConfig.h"
 #include "shell/Consent.h"
@@ -22,7 +23,8 @@ Consent& consent() {
 
 BootUp::BootUp(OnlyInit) {
     name = "bootUp";
-    instanceOf<AdvertisingId>().request({*this, &BootUp::receivedAdId});
+    ads::AdId::events().on(ads::AdId::IDFA_RECEIVED, *this, &BootUp::receivedAdId);
+    ads::AdId::init();
 }
 
 std::shared_ptr<BootUp> BootUp::init() {
@@ -50,8 +52,8 @@ void BootUp::addConfigBtn(Node& holder) {
     holder.emplace<privacy::BtnConfigMc>();
 }
 
-void BootUp::receivedAdId(const AdvertisingId::Answer& answer) {
-    device_ = answer;
+void BootUp::receivedAdId() {
+    device_ = {ads::AdId::instance().id(), ads::AdId::instance().trackingEnabled()};
     stage().on(events::frame, *this, &BootUp::initRoot);
 }
 

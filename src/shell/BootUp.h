@@ -1,17 +1,19 @@
 #pragma once
 
-#include "shell/Services.h"
+#include "ads/Host.h"
+#include "engine/Node.h"
+#include "platform/AdIdService.h"
 
 namespace shell {
 
 /// The boot gate: nothing that talks to an ad network or the publisher starts before consent is settled.
 /// It is an empty child of the root, whose start-up screen it switches from waiting to loading.
-class BootUp final : public engine::Node, public std::enable_shared_from_this<BootUp> {
+class BootUp final : public engine::Node,
+                     public ads::ConsentGate,
+                     public std::enable_shared_from_this<BootUp> {
     struct OnlyInit {};
 
 public:
-    /// Raised at every settling, the first time while `isInit` is still false.
-    static constexpr std::string_view CONSENT_ACQUIRE = "CONSENT_ACQUIRE";
     static constexpr int STAGE_WIDTH = engine::stageWidth;
     static constexpr int STAGE_HEIGHT = engine::stageHeight;
 
@@ -24,23 +26,23 @@ public:
 
     std::string type() const override { return "BootUp"; }
 
-    bool isInit() const { return isInit_; }
-    /// Whether interest-based ads are allowed.
-    bool isIBA() const { return isIBA_; }
-    bool isCoppa() const;
-    bool isCoppaEU() const;
-    std::string getContentRating() const;
+    engine::Dispatcher& settlings() override { return *this; }
+    bool isInit() const override { return isInit_; }
+    bool isIBA() const override { return isIBA_; }
+    bool isCoppa() const override;
+    bool isCoppaEU() const override;
+    std::string getContentRating() const override;
     const std::optional<std::string>& advertiserId() const { return device_.id; }
 
     void addConfigBtn(engine::Node& holder);
 
 private:
-    void receivedAdId(const AdvertisingId::Answer& answer);
+    void receivedAdId();
     void initRoot();
     void hndSeverStringLoaded();
     void hndFormsClosed();
 
-    AdvertisingId::Answer device_;
+    platform::AdIdentity device_;
     bool isInit_ = false;
     bool isIBA_ = true;
 };

@@ -49,6 +49,7 @@ void GameMain::startUp() {
     stop();
     add(BootUp::init());
     localization::TranslateClass::instance();
+    adPoints.start(BootUp::instance());
     moreGames.start();
     leaveui_ = std::make_shared<LeaveUi>(sound, presence);
     preloader_.start();

@@ -27,7 +27,9 @@ public:
     void playsound(std::string_view id) override { sound.playsound(id); }
     void splsound(std::string_view id) override { sound.splsound(id); }
     void endSplsound() override { sound.endSplsound(); }
-    void screenfunct(engine::Callback then) override { adPoints.interstitial(AdOverlay::Third, then); }
+    void screenfunct(engine::Callback then) override {
+        adPoints.interstitial(ads::Overlay::LoadingMc3, then);
+    }
     void askForRating() override { adPoints.askForRating(); }
     void showEndScreen(recipes::Recipe recipe) override { endScreen.pla_ag_fun(recipe); }
 

@@ -2,8 +2,8 @@
 
 #include "engine/Runtime.h"
 #include "halvane/HalVane.h"
+#include "shell/GameMain.h"
 #include "shell/LeaveUiFaces.h"
-#include "shell/Services.h"
 
 namespace shell {
 
@@ -23,7 +23,7 @@ Timeline timeline() {
 }
 
 void showAdBanner(bool shown) {
-    if (Ads& adMob = instanceOf<Ads>(); adMob.isSupported()) adMob.setVisibility(shown);
+    if (auto& adMob = game().adPoints.adMob(); adMob.isSupported()) adMob.setVisibility(shown);
 }
 
 }  // namespace

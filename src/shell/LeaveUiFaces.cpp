@@ -23,7 +23,7 @@ Timeline board(std::string type, const std::string& picture) {
                                                      {630, palette::green},
                                                      {894, palette::blue},
                                                      {1110, palette::violet}};
-    for (const auto& [x, icing] : cupcakes) t.add(art("shell/cupcake", icing)).at(x, 676).scale(1.05);
+    for (const auto& [x, icing] : cupcakes) t.add(art("props/waiting/cupcake", icing)).at(x, 676).scale(1.05);
     return t;
 }
 

@@ -5,32 +5,13 @@
 #include "props/Hints.h"
 #include "props/Kitchens.h"
 #include "props/Sparkles.h"
+#include "props/Waiting.h"
 #include "shell/GameMain.h"
 
 namespace shell {
 
 using namespace engine;
 using namespace props;
-
-namespace {
-
-/// The decorations to come hop in a wave.
-Symbol hoppingFruit() {
-    constexpr std::array fruit{"strawberry", "orange_slice", "banana_slice", "kiwi_slice",
-                               "blueberry",  "grapes",       "cherry"};
-    Timeline t("HoppingFruit", 44);
-    for (int i = 0; i < std::ssize(fruit); ++i) {
-        const Point rest{(i - 3) * 150.0, 0};
-        const int start = 2 + 4 * i;
-        t.add(art("props/shadow")).at(rest.x, 52).scale(0.6);
-        Placement& piece = t.add(art(std::string("props/fruit/") + fruit.at(i))).at(rest).scale(1.6);
-        piece.key(start).key(start + 7, Ease::Out).by(0, -100).rotate(i % 2 ? 14 : -14);
-        piece.key(start + 13, Ease::In).at(rest).rotate(0).scale(1.75, 1.45).key(start + 17).scale(1.6);
-    }
-    return t;
-}
-
-}  // namespace
 
 MidLoadingScreen::MidLoadingScreen() : Clip(timeline()) {}
 
@@ -50,8 +31,8 @@ void MidLoadingScreen::open() {
     stop();
     ancestor<Clip>()->stop();
     stage().on(events::press, *this, &MidLoadingScreen::onDown);
-    if (instanceOf<Ads>().isSupported())
-        game().adPoints.interstitial(AdOverlay::Third, {*this, &MidLoadingScreen::close});
+    if (game().adPoints.adMob().isSupported())
+        game().adPoints.interstitial(ads::Overlay::LoadingMc3, {*this, &MidLoadingScreen::close});
 }
 
 void MidLoadingScreen::onDown(Event& event) {
@@ -59,7 +40,7 @@ void MidLoadingScreen::onDown(Event& event) {
 }
 
 void MidLoadingScreen::close() {
-    if (instanceOf<Ads>().isSupported()) game().adPoints.stopWaiting();
+    game().adPoints.stopWaiting();
     stage().off(events::press, *this);
     remove();
 }

@@ -32,7 +32,7 @@ void MoreGames::start() {
 }
 
 void MoreGames::btnLinkHandler() {
-    instanceOf<Ads>().setVisibility(false);
+    game().adPoints.adMob().setVisibility(false);
     HalVane::showMoreGamesApp();
 }
 
@@ -65,7 +65,7 @@ void MoreGames::halvaneOnActivate() {
 
 void MoreGames::halMoreAppsDismissed() {
     if (std::exchange(HalVaneOutClick_, false)) sound_.activateSound(true);
-    instanceOf<Ads>().setVisibility(true);
+    game().adPoints.adMob().setVisibility(true);
 }
 
 }  // namespace shell

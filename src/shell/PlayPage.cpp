@@ -84,7 +84,7 @@ private:
     }
 
     void btnPlay_func() {
-        game().adPoints.interstitial(AdOverlay::First, {*this, &PlayTitleClip::playGameEvt});
+        game().adPoints.interstitial(ads::Overlay::LoadingMc, {*this, &PlayTitleClip::playGameEvt});
     }
 
     void playGameEvt() { game().gotoAndStop("level_select"); }

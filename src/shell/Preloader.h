@@ -17,7 +17,6 @@ public:
 
 private:
     void progressing();
-    void fillBar(double percentage);
     void doLoadGame();
 
     engine::Clip& root_;

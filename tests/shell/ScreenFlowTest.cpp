@@ -1,11 +1,11 @@
 #include "ShellTest.h"
+#include "desktop/standins/StandInRating.h"
 #include "shell/MidLoadingScreen.h"
 
 namespace shell {
 namespace {
 
 using recipes::Recipe;
-using testing::ElementsAre;
 
 class Screens : public ShellTest {
 protected:
@@ -50,14 +50,15 @@ TEST_F(Screens, PlayWaitsInSilenceForItsInterstitial) {
     withAds();
     reachPlayPage();
     player.tap(playButton);
+    EXPECT_EQ(player.node("loadingAd").type(), "LoadingMc");
+    player.tick(100);
     leaveApp();
     returnToApp();
-    EXPECT_THAT(ads.requests, ElementsAre(AdOverlay::First));
     EXPECT_EQ(screen(), "play_page");
     EXPECT_EQ(musicLoops(), 0);
     EXPECT_FALSE(resumeShown());
 
-    raise(ads, Ads::SCREEN_DISMISSED);
+    closeInterstitial();
     EXPECT_EQ(screen(), "level_select");
     EXPECT_EQ(musicLoops(), 1);
     leaveApp();
@@ -71,14 +72,16 @@ TEST_F(Screens, TheBreakBetweenStagesEndsOnceAndNeverWaitsInTheBackground) {
     const engine::Callback nextStage(game(), [&] { ++stagesMoved; });
     game().screenfunct(nextStage);
     EXPECT_EQ(stagesMoved, 0);
-    raise(ads, Ads::FAILED_LOAD);
-    raise(ads, Ads::SCREEN_DISMISSED);
+    EXPECT_EQ(player.node("loadingAd").type(), "LoadingMc3");
+    ads.tell(AdNotice::Error);
+    ads.tell(AdNotice::Closed);
+    player.tick();
     EXPECT_EQ(stagesMoved, 1);
 
     leaveApp();
     game().screenfunct(nextStage);
     EXPECT_EQ(stagesMoved, 2);
-    EXPECT_THAT(ads.requests, ElementsAre(AdOverlay::First, AdOverlay::Third));
+    EXPECT_EQ(musicLoops(), 0);
 }
 
 TEST_F(Screens, TheStepGamesBreakEndsWithItsInterstitialOrItsButton) {
@@ -89,29 +92,29 @@ TEST_F(Screens, TheStepGamesBreakEndsWithItsInterstitialOrItsButton) {
         player.tick();
         EXPECT_EQ(musicLoops(), 0);
         if (byButton) {
+            player.node("loadingAd").visible = false;
             player.tap(player.pointOn("root.break.nextbtn"));
         } else {
-            raise(ads, Ads::SCREEN_DISMISSED);
+            closeInterstitial();
+            player.tick(45);
         }
         EXPECT_FALSE(player.shown("root.break"));
         EXPECT_EQ(musicLoops(), 1);
         EXPECT_FALSE(game().presence.preloaderActive);
-        EXPECT_FALSE(ads.listens(Ads::FAILED_LOAD));
+        EXPECT_FALSE(game().adPoints.adMob().listens(ads::AdMobAsV3::FAILED_LOAD));
     }
 }
 
 TEST_F(Screens, AVisitToThePlayPageCountsOnlyAfterTheRatingCheck) {
-    struct AfterOneEvent : Rating {
-        bool areRatingConditionsMet() override { return !calls.empty(); }
-        void showRatingDialog() override { calls.push_back("dialog"); }
-        void incrementEventCounter() override { calls.push_back("count"); }
-        Calls calls;
-    } rating;
-    engine::provide<Rating>(rating);
+    desktop::StandInRating rating;
+    player.platform().rating = &rating;
+    player.platform().stores.set("standin_rating", "launches", "2");
     withAds();
-    reachMenu();
+    reachPlayPage();
+    EXPECT_FALSE(player.shown("standin"));
+    run([] { game().gotoAndStop("level_select"); });
     run([] { game().screen_fun1(); });
-    EXPECT_THAT(rating.calls, ElementsAre("count", "dialog", "count"));
+    EXPECT_TRUE(player.shown("standin.standin_rate"));
 }
 
 TEST_F(Screens, PlayAgainLeadsToThePlayPageWithMusic) {
@@ -135,14 +138,12 @@ TEST_F(Screens, AnotherGameLeadsToTheMenuWithMusic) {
 }
 
 TEST_F(Screens, ACachedInterstitialOnTheEndScreenNeedsNoResumeTap) {
-    struct Cached : SecondAdNetwork {
-        bool hasInterstitial() override { return true; }
-        void showInterstitial() override { engine::stage().dispatch(engine::events::deactivate); }
-    } network;
-    engine::provide<SecondAdNetwork>(network);
+    support::ScriptedSecondAds network;
+    player.platform().secondAds = &network;
     withAds();
     reachEndScreen(Recipe::A);
-    EXPECT_TRUE(game().presence.backgroundMode);
+    EXPECT_EQ(network.shows, 1);
+    leaveApp();
     EXPECT_FALSE(resumeShown());
     EXPECT_FALSE(ads.bannerShown);
 }

@@ -6,24 +6,17 @@
 
 #include "shell/GameMain.h"
 #include "support/Player.h"
+#include "support/ScriptedAds.h"
 
 namespace shell {
 
+using AdNotice = platform::AdService::Notice;
 using Calls = std::vector<std::string>;
 
-struct FakeAds : Ads {
-    bool isSupported() override { return true; }
-    void showInterstitialAd(AdOverlay overlay) override { requests.push_back(overlay); }
-    void setVisibility(bool shown) override { bannerShown = shown; }
-
-    std::vector<AdOverlay> requests;
-    bool bannerShown = true;
-};
-
-/// The real shell, played by pointer. The ads only take notes, once `withAds` is called.
+/// The real shell, played by pointer. There are no ads until `withAds` is called.
 class ShellTest : public testing::Test {
 protected:
-    void withAds() { engine::provide<Ads>(ads); }
+    void withAds() { player.platform().ads = &ads; }
 
     void reachPlayPage() {
         player.start();
@@ -33,7 +26,7 @@ protected:
     void reachMenu() {
         reachPlayPage();
         player.tap(playButton);
-        raise(ads, Ads::FAILED_LOAD);
+        if (ads.listener) ads.tell(AdNotice::Error);
         player.waitForLabel("level_select");
     }
 
@@ -48,6 +41,12 @@ protected:
         run([&] { service.dispatch(event); });
     }
 
+    void closeInterstitial() {
+        player.waitUntil("an interstitial", [&] { return player.shown("transitionRec"); });
+        ads.tell(AdNotice::Closed);
+        player.tick();
+    }
+
     void leaveApp() { player.runtime().notify(engine::events::deactivate); }
     void returnToApp() { player.runtime().notify(engine::events::activate); }
 
@@ -59,7 +58,7 @@ protected:
 
     static constexpr std::string_view playButton = "root.title_mc.btnPlay";
 
-    FakeAds ads;
+    support::ScriptedAds ads;
     support::Player player;
 };
 

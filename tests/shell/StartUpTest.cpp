@@ -22,17 +22,11 @@ struct FakeConsent : Consent {
     engine::Callback handOver;
 };
 
-struct FakeAdvertisingId : AdvertisingId {
-    void request(engine::Handler<Answer> received) override { answer = received; }
-
-    engine::Handler<Answer> answer;
-};
-
 class StartUp : public ShellTest {
 protected:
     StartUp() {
         engine::provide<Consent>(consent);
-        engine::provide<AdvertisingId>(device);
+        player.platform().adId = &device;
     }
 
     void startAndIdentify(bool trackingLimited = false) {
@@ -44,7 +38,7 @@ protected:
     std::string percent() { return player.stage().child<engine::TextField>("root.Loader_txt").text(); }
 
     FakeConsent consent;
-    FakeAdvertisingId device;
+    support::ScriptedAdId device;
 };
 
 TEST_F(StartUp, NothingLoadsOrStartsUntilConsentIsSettled) {

@@ -1,0 +1,46 @@
+#include "ads/LoadingOverlay.h"
+
+#include "localization/TranslateClass.h"
+#include "props/Kitchens.h"
+#include "props/Waiting.h"
+
+namespace ads {
+
+using namespace engine;
+
+namespace {
+
+Symbol line(double size) {
+    return textField(800, size * 1.7, {.size = size, .color = 0x9C2F5E, .align = Align::Center});
+}
+
+Timeline timeline(Overlay look) {
+    const bool first = look == Overlay::LoadingMc;
+    Timeline t(first ? "LoadingMc" : "LoadingMc3");
+    t.add(props::partyTable(first ? props::Kitchen::Layer : props::Kitchen::Marble));
+    t.add(first ? props::hoppingCupcakes() : props::hoppingFruit()).at(640, first ? 506 : 540).scale(first ? 1.5 : 0.85);
+    t.add("loading_txt", line(64)).at(240, 170);
+    t.add("wait_txt", line(36)).at(240, 276);
+    t.add("loadbar", make<props::LoadBar>()).at(640, 664);
+    return t;
+}
+
+}  // namespace
+
+LoadingOverlay::LoadingOverlay(Overlay look) : Clip(timeline(look)) {
+    name = "loadingAd";
+    setTier(Tier::Dialog);
+    auto& LOC = localization::TranslateClass::instance();
+    LOC.locText(child<TextField>("loading_txt"), LOC.IDS_TR_LOADING, 1, LOC.CASE_UP);
+    LOC.locText(child<TextField>("wait_txt"), LOC.IDS_TR_PLEASE_WAIT, 1, LOC.CASE_LOW);
+}
+
+void LoadingOverlay::showProgress(double share) {
+    child<props::LoadBar>("loadbar").fill(share);
+}
+
+void LoadingOverlay::hideBarAndTexts() {
+    for (const auto piece : {"loadbar", "loading_txt", "wait_txt"}) child(piece).visible = false;
+}
+
+}  // namespace ads
