@@ -13,7 +13,9 @@ constexpr qint64 largestFile = 32 << 20;
 bool writeWhole(const std::filesystem::path& file, std::string_view bytes) {
     QSaveFile out(QString::fromStdString(file.string()));
     const auto size = static_cast<qint64>(bytes.size());
-    return out.open(QIODevice::WriteOnly) && out.write(bytes.data(), size) == size && out.commit();
+    // Committing alone would not notice that the last buffered bytes found no room.
+    return out.open(QIODevice::WriteOnly) && out.write(bytes.data(), size) == size && out.flush() &&
+           out.commit();
 }
 
 std::optional<std::filesystem::path> DiskFiles::locate(platform::Folder folder, std::string_view path) const {

@@ -83,7 +83,7 @@ public:
     bool onStage() const { return onStage_; }
     /// Whether it is on the stage with no hidden ancestor.
     bool shown() const;
-    /// The names below the stage, joined by dots.
+    /// The names below the stage, joined by dots. An object without a name goes by its parent's.
     std::string path() const;
     /// Bottom first.
     const std::vector<std::shared_ptr<Node>>& children() const { return children_; }

@@ -88,6 +88,7 @@ void Node::setTier(Tier tier) {
 
 std::string Node::path() const {
     if (!parent_) return {};
+    if (name.empty()) return parent_->path();
     return parent_->parent_ ? parent_->path() + "." + name : name;
 }
 
