@@ -18,10 +18,12 @@ Timeline timeline(Overlay look) {
     const bool first = look == Overlay::LoadingMc;
     Timeline t(first ? "LoadingMc" : "LoadingMc3");
     t.add(props::partyTable(first ? props::Kitchen::Layer : props::Kitchen::Marble));
-    t.add(first ? props::hoppingCupcakes() : props::hoppingFruit()).at(640, first ? 506 : 540).scale(first ? 1.5 : 0.85);
-    t.add("loading_txt", line(64)).at(240, 170);
-    t.add("wait_txt", line(36)).at(240, 276);
-    t.add("loadbar", make<props::LoadBar>()).at(640, 664);
+    t.add(first ? props::hoppingCupcakes() : props::hoppingFruit())
+        .at(640, first ? 590 : 546)
+        .scale(first ? 1.5 : 0.85);
+    t.add("loading_txt", line(64)).at(240, 150);
+    t.add("wait_txt", line(36)).at(240, 256);
+    t.add("loadbar", make<props::LoadBar>()).at(640, 668);
     return t;
 }
 

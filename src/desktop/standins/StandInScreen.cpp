@@ -19,12 +19,16 @@ constexpr int keyPriority = 1000;
 StandInScreen::StandInScreen(Timeline look, std::vector<Choice> choices) : Clip(std::move(look)) {
     name = "standin";
     setTier(Tier::Outside);
-    for (const Choice& choice : choices) child(choice.button).on(events::click, *this, [this, choice] { choose(choice); });
-    stage().on(events::key, *this, [this, back = choices.front()](Event& key) {
-        key.stop();
-        key.preventDefault();
-        if (key.key == Key::Back) choose(back);
-    }, keyPriority);
+    for (const Choice& choice : choices)
+        child(choice.button).on(events::click, *this, [this, choice] { choose(choice); });
+    stage().on(
+        events::key, *this,
+        [this, back = choices.front()](Event& key) {
+            key.stop();
+            key.preventDefault();
+            if (key.key == Key::Back) choose(back);
+        },
+        keyPriority);
 }
 
 void StandInScreen::choose(const Choice& choice) {
@@ -35,7 +39,8 @@ void StandInScreen::choose(const Choice& choice) {
 Symbol standInText(const std::string& text, double size, Color color) {
     constexpr double width = 900;
     Timeline t("StandInText");
-    t.add(textField(width, size * 1.6, {.size = size, .color = color, .bold = true, .align = Align::Center}, text))
+    t.add(textField(width, size * 1.6, {.size = size, .color = color, .bold = true, .align = Align::Center},
+                    text))
         .at(-width / 2, -size * 0.62)
         .passive();
     return t;
@@ -48,7 +53,7 @@ Timeline standInAd(const std::string& network, Color color) {
     t.add(props::panel(900, 600, color)).at(640, 390);
     t.add(standInText("This is a stand-in", 60)).at(640, 200);
     t.add(standInText("An ad of the " + network + " would be shown here.", 28)).at(640, 280);
-    t.add("standin_picture", props::button(props::hoppingCupcakes())).at(640, 470).scale(1.5);
+    t.add("standin_picture", props::button(props::hoppingCupcakes())).at(640, 566).scale(1.4);
     t.add(standInText("Nothing was fetched and nothing is sent.", 24)).at(640, 615);
     t.add("standin_close", props::roundButton(props::Icon::Cross, props::palette::red, 130)).at(closeButton);
     t.add(props::tapHint()).at(closeButton + Point{20, 34});
