@@ -5,9 +5,15 @@
 #include "recipes/HintHand.h"
 #include "recipes/Levels.h"
 #include "recipes/Root.h"
+#include "recipes/cream/CreamStage.h"
+#include "recipes/cream/DesignStage.h"
+#include "recipes/decoration/Decoration.h"
 #include "recipes/eggs/EggStages.h"
+#include "recipes/layers/LayerStage.h"
+#include "recipes/pans/PanStage.h"
 #include "recipes/pour/PourStages.h"
 #include "recipes/sharing/SharingStages.h"
+#include "recipes/topper/TopperStage.h"
 
 namespace recipes {
 
@@ -53,6 +59,12 @@ void addStages(Timeline& root) {
     addEggBoxStage(root);
     addBowlsStages(root);
     addCupsStages(root);
+    addTopperStage(root);
+    addLayerStage(root);
+    addPanStage(root);
+    addCreamStage(root);
+    addDesignStage(root);
+    addDecorationStages(root);
 
     addFixtures(root, Recipe::A);
     addFixtures(root, Recipe::B);

@@ -26,6 +26,12 @@ const std::vector<StageMoves> stageMoves{
     {{15, 17, 52, 54}, moves::shareOverBowls},
     {{16, 53}, moves::dripColours},
     {{42}, moves::crackEggsFromBox},
+    {{23}, moves::cutTopper},
+    {{24}, moves::stackLayers},
+    {{55}, moves::fillPans},
+    {{59}, moves::shareCream},
+    {{61}, moves::coatCake},
+    {{25, 62}, moves::decorate},
 };
 
 }  // namespace

@@ -23,11 +23,19 @@ std::string nameOf(Shape shape) {
     return names.at(static_cast<std::size_t>(shape) - 1);
 }
 
+Shape chosenShape() {
+    return static_cast<Shape>(state().shape_var);
+}
+
+void followShape(Timeline& display) {
+    display.script(1, [](Clip& self) { self.gotoAndStop(state().shape_var); });
+}
+
 Symbol shapeDisplay(const ShapeLook& look, const std::string& child) {
     Timeline t("ShapeDisplay", shapes.size());
     for (Shape shape : shapes)
         t.add(child, onDemand([=] { return look(shape); })).frame(static_cast<int>(shape));
-    t.script(1, [](Clip& display) { display.gotoAndStop(state().shape_var); });
+    followShape(t);
     return t;
 }
 

@@ -13,9 +13,13 @@ inline constexpr std::array shapes{Shape::Heart, Shape::Round, Shape::Flower};
 /// "heart", "round" or "flower", as in the names of pictures and pans.
 std::string nameOf(Shape shape);
 
+Shape chosenShape();
+
 using ShapeLook = std::function<engine::Symbol(Shape)>;
 
-/// A clip that goes to frame `shape_var` by itself. Each frame has that shape's look as its child `child`.
+/// Makes a clip that has a frame for each shape go to frame `shape_var` by itself.
+void followShape(engine::Timeline& display);
+/// Such a clip, with each shape's look as its child `child`.
 engine::Symbol shapeDisplay(const ShapeLook& look, const std::string& child = {});
 
 /// One of recipe A's layers, 330 wide and 42 thick, with its origin in its middle.
@@ -35,7 +39,7 @@ inline constexpr double panFoot = 84;
 engine::Art panBack(Shape shape);
 engine::Art panFront(Shape shape);
 /// How `rings` lie between the two.
-inline constexpr engine::Pose batterInPan{0, 12, 0.73, 0.73};
+inline constexpr engine::Pose batterInPan{0, 1, 0.71, 0.71};
 engine::Symbol filledPan(Shape shape, int pan);
 
 /// Out of its pan: 380 wide, with its origin in its middle. At a scale of 0.73 it is as wide as its pan.

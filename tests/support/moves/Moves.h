@@ -12,4 +12,13 @@ void shareOverBowls(RecipePlayer& player);
 void dripColours(RecipePlayer& player);
 void watch(RecipePlayer& player);
 
+void cutTopper(RecipePlayer& player);
+void stackLayers(RecipePlayer& player);
+void fillPans(RecipePlayer& player);
+void shareCream(RecipePlayer& player);
+void coatCake(RecipePlayer& player);
+void decorate(RecipePlayer& player);
+/// One step of `decorate`.
+void chooseDecoration(RecipePlayer& player, int category, int item);
+
 }  // namespace support::moves

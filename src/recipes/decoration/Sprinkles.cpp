@@ -1,0 +1,91 @@
+#include "recipes/decoration/Sprinkles.h"
+
+#include "recipes/cream/MarbleCake.h"
+#include "recipes/decoration/Decoration.h"
+
+namespace recipes {
+
+using namespace engine;
+using namespace props;
+
+namespace {
+
+struct Kind {
+    const char* name;
+    std::vector<Color> dyes;
+    /// How far a piece may be turned either way, in degrees.
+    double turn;
+};
+
+const std::array<Kind, itemCount> kinds{{
+    {"strand", {palette::red, palette::blue, palette::yellow, palette::green, palette::violet}, 90},
+    {"heart", {0xF0406A, palette::pink}, 25},
+    {"star", {palette::yellow}, 36},
+    {"chip", {palette::chocolate}, 15},
+    {"flower", {palette::white, palette::violet, palette::blue}, 36},
+    {"button", {palette::green, palette::red, palette::blue, palette::orange, palette::yellow}, 20},
+    {"pearl", {0xB9C8E6, 0x8FD3F4}, 0},
+    {"marshmallow", {0xFFC9DE, 0xFFFDF7, 0xC9F2E0}, 30},
+}};
+
+/// The same for every game, but without a pattern that the eye finds: from -1 to 1.
+double unevenly(std::size_t index) {
+    return static_cast<double>(index * 7 % 11) / 5 - 1;
+}
+
+Placement& addPiece(Timeline& t, const Kind& kind, std::size_t index) {
+    const Color dye = kind.dyes[index % kind.dyes.size()];
+    return t.add(art(std::string("recipes/decoration/sprinkle_") + kind.name, dye))
+        .rotate(kind.turn * unevenly(index));
+}
+
+/// On the swirls, the glaze, the filling and the platter, and never over the topper.
+std::vector<Point> landingPlaces(Shape shape) {
+    std::vector<Point> places{{-216, 30}, {-178, 62}, {-126, 86}, {-62, 102},
+                              {58, 103},  {128, 84},  {176, 64},  {218, 26}};
+    for (const Swirl& swirl : edgeSwirls(shape)) {
+        const Point foot = swirl.foot;
+        if (foot.y < 0 && std::abs(foot.x) < 120) continue;
+        places.push_back(coatingPlace(2) + foot + Point{8 * unevenly(places.size()), -22});
+        if (foot.y < 0) continue;
+        for (const int half : {1, 2}) {
+            for (const double aside : {-19, 19}) {
+                const Point edge{foot.x * 1.08 + aside, foot.y * 1.08 + 26 - aside * foot.x / 330};
+                places.push_back(coatingPlace(half) + edge + Point{0, 4 * unevenly(places.size())});
+            }
+        }
+    }
+    return places;
+}
+
+Symbol shower(const Kind& kind, Shape shape) {
+    constexpr int fallFrames = 12;
+    constexpr int waves = 7;
+    const std::vector<Point> places = landingPlaces(shape);
+    Timeline t("SprinkleShower", fallFrames + waves);
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        const int first = 1 + static_cast<int>(index * 3 % waves);
+        Placement& piece = addPiece(t, kind, index).from(first).at(places[index] - Point{0, 110}).scale(0.3);
+        piece.key(first + fallFrames, Ease::Bounce).at(places[index]).scale(0.9);
+    }
+    t.stop(t.frameCount());
+    return t;
+}
+
+}  // namespace
+
+Symbol sprinkling(Shape shape) {
+    std::vector<Symbol> frames{nothing()};
+    for (const Kind& kind : kinds) frames.push_back(shower(kind, shape));
+    return looks("Sprinkling", std::move(frames));
+}
+
+Symbol sprinkleSample(int item) {
+    constexpr std::array<Point, 5> places{{{-20, -20}, {19, -22}, {0, 0}, {-21, 20}, {20, 20}}};
+    Timeline t("SprinkleSample");
+    for (std::size_t index = 0; index < places.size(); ++index)
+        addPiece(t, kinds.at(item - 1), index).at(places[index]);
+    return t;
+}
+
+}  // namespace recipes
