@@ -12,7 +12,7 @@ namespace {
 constexpr int ringCount = colours::rings.size();
 
 Art panPicture(Shape shape, const char* side) {
-    constexpr std::array dyes{props::palette::pink, props::palette::blue, props::palette::orange};
+    constexpr std::array dyes{props::palette::pink, props::palette::blue, Color{0x4FCBB0}};
     return art("recipes/cakes/pan_" + nameOf(shape) + side, dyes.at(static_cast<std::size_t>(shape) - 1));
 }
 

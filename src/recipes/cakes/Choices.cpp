@@ -111,19 +111,19 @@ Symbol pages(const std::vector<Symbol>& items, Color colour) {
     for (int item = 0; item < 2 * perPage; ++item) {
         t.add(numbered("a", item + 1), choiceButton(items[item], colour, 118))
             .frame(1 + item / perPage)
-            .at((item % perPage + 0.5) * rowWidth / perPage - rowWidth / 2, -2);
+            .at((item % perPage + 0.5) * rowWidth / perPage - rowWidth / 2, panelDrop - 2);
     }
     t.stop(1);
     return t;
 }
 
 void addShelf(Timeline& panel, Color colour) {
-    panel.add(art("recipes/decoration/shelf", colour));
+    panel.add(art("recipes/decoration/shelf", colour)).at(0, panelDrop);
 }
 
 void addArrows(Timeline& panel) {
-    panel.add("left_mc", props::roundButton(props::Icon::Left)).at(-312, 0);
-    panel.add("right_mc", props::roundButton(props::Icon::Right)).at(312, 0);
+    panel.add("left_mc", props::roundButton(props::Icon::Left)).at(-312, panelDrop);
+    panel.add("right_mc", props::roundButton(props::Icon::Right)).at(312, panelDrop);
 }
 
 void armArrows(Node& panel, const std::string& pagesName, Tracked& owner,

@@ -33,6 +33,9 @@ struct ShapeOffer {
 /// Adds `s1` to `s3` in a row.
 void addShapeButtons(engine::Timeline& t, const ShapeLook& look, const ShapeOffer& offer);
 
+/// A panel hangs this far below its origin, which keeps its arrows clear of the buttons in the top corner.
+inline constexpr double panelDrop = 62;
+
 /// A clip of two pages that share the items between them as the buttons `a1` and up.
 engine::Symbol pages(const std::vector<engine::Symbol>& items, engine::Color colour);
 /// Adds the board that the pages lie on.

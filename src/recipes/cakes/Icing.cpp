@@ -14,7 +14,7 @@ using namespace engine;
 namespace {
 
 constexpr double lyingAngle = -74;
-constexpr double heldAngle = -22;
+constexpr double heldAngle = -36;
 constexpr Point nozzle{0, 126};
 /// From a swirl's foot to its middle, and to its tip.
 constexpr Point toMiddle{0, -22};

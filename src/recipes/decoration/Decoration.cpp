@@ -2,6 +2,7 @@
 
 #include "recipes/Layout.h"
 #include "recipes/cakes/Choices.h"
+#include "recipes/cakes/Icing.h"
 #include "recipes/decoration/DecorationStage.h"
 
 namespace recipes {
@@ -57,6 +58,10 @@ Timeline cakePart(const ItemLook& look, const std::string& child) {
     for (int item = 1; item <= itemCount; ++item) t.add(child, look(item)).frame(item);
     t.stop(1);
     return t;
+}
+
+ItemLook creamSamples(Color (*colourOf)(int item)) {
+    return [colourOf](int item) { return art("props/vessels/dollop", creamDye(colourOf(item))); };
 }
 
 void addDecorationStages(Timeline& root) {

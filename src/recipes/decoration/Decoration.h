@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Timeline.h"
+#include "recipes/Looks.h"
 
 namespace recipes {
 
@@ -39,6 +40,11 @@ Decoration marbleCakeDecoration();
 
 /// A part of a cake: a clip with each item's look on its frame, as the child `child`.
 engine::Timeline cakePart(const ItemLook& look, const std::string& child = {});
+
+inline constexpr std::array<engine::Color, itemCount> creams{
+    colours::frosting, colours::pinkFrosting, 0x96593A, 0xA5ECD2, 0xFFEE8C, 0xA9DEFA, 0xD3BCF8, 0xC8448C};
+/// A dollop of each item's colour.
+ItemLook creamSamples(engine::Color (*colourOf)(int item));
 
 /// "level25" and "level62".
 void addDecorationStages(engine::Timeline& root);

@@ -16,8 +16,6 @@ namespace {
 constexpr std::array<Color, itemCount> chocolates{colours::chocolate, 0xFFF0D2,        palette::pink,
                                                   palette::blue,      palette::orange, palette::green,
                                                   palette::yellow,    palette::violet};
-constexpr std::array<Color, itemCount> creams{
-    colours::frosting, colours::pinkFrosting, 0x96593A, 0xA5ECD2, 0xFFEE8C, 0xA9DEFA, 0xD3BCF8, 0xF0506E};
 constexpr std::array<const char*, itemCount> sidePieces{"candle", "lollipop",  "star",   "flower",
                                                         "heart",  "butterfly", "wafers", "ice_cream"};
 constexpr std::array<const char*, itemCount> fruits{"strawberry",   "blueberry", "kiwi_slice",
@@ -36,8 +34,8 @@ Symbol chocolateSample(int item) {
     return shapeDisplay([item](Shape shape) { return finishedPiece(shape, chocolates.at(item - 1)); });
 }
 
-Symbol creamSample(int item) {
-    return art("props/vessels/dollop", creamDye(creams.at(item - 1)));
+Color cream(int item) {
+    return creams.at(item - 1);
 }
 
 Symbol toppingGroupDisplay() {
@@ -60,11 +58,9 @@ Symbol toppingGroupDisplay() {
 Symbol cake() {
     Timeline stack("CreamedLayers");
     for (int layer = 1; layer <= layerCount; ++layer) {
-        const auto cream = [layer](int item) {
-            return popping(creamPicture(layer, creams.at(item - 1)), 0.95);
-        };
+        const auto spread = [layer](int item) { return popping(creamPicture(layer, cream(item)), 0.95); };
         stack.add(layerPicture(layer)).at(layerPlace(layer));
-        stack.add(numbered("c", layer), cakePart(cream)).at(creamPlace(layer));
+        stack.add(numbered("c", layer), cakePart(spread)).at(creamPlace(layer));
     }
     stack.add("grp", toppingGroupDisplay()).at(creamPlace(layerCount));
 
@@ -80,16 +76,16 @@ Decoration layerCakeDecoration() {
     return {.level = 25,
             .cakeName = "cakes",
             .cake = cake,
-            .cakePose = {1010, 606},
+            .cakePose = {1030, 606},
             .cakeEndX = 665.45,
             .panelPlace = {473.15, 117.8},
-            .donePlace = {672, 646.9},
+            .donePlace = {680, 646.9},
             .colour = palette::violet,
             .buttonSide = 146,
             .categories = {{"cakes.crs.grp.choco", chocolateSample},
                            {"cakes.crs.grp.s1-2", sidePiece, 2},
                            {"cakes.crs.grp.nuts", fruit},
-                           {"cakes.crs.c1-6", creamSample, 2},
+                           {"cakes.crs.c1-6", creamSamples(cream), 2},
                            {"cakes.pla", plateSample}}};
 }
 

@@ -13,21 +13,19 @@ namespace {
 
 constexpr std::array<const char*, itemCount> toppers{"candles", "unicorn",   "crown",  "rainbow",
                                                      "teddy",   "butterfly", "rocket", "balloons"};
-constexpr std::array<Color, itemCount> creams{
-    colours::pinkFrosting, 0x96593A, 0xA5ECD2, 0xFFEE8C, 0xA9DEFA, 0xD3BCF8, 0xF0506E, colours::frosting};
 
 Symbol topper(int item) {
     return art(std::string("recipes/decoration/top_") + toppers.at(item - 1));
 }
 
-Symbol creamSample(int item) {
-    return art("props/vessels/dollop", creamDye(creams.at(item - 1)));
+/// This cake starts out pink, and has white last.
+Color cream(int item) {
+    return creams.at(item % itemCount);
 }
 
 /// The topper stands on every frame, so a new colour keeps it.
 Symbol glazedTop(Shape shape) {
-    Timeline t =
-        cakePart([shape](int item) { return popping(coating(shape, 2, creams.at(item - 1)), 0.96); });
+    Timeline t = cakePart([shape](int item) { return popping(coating(shape, 2, cream(item)), 0.96); });
     addSwirls(t, backRow(edgeSwirls(shape)));
     t.add("top", cakePart([](int item) { return popping(topper(item), 0.4); })).at(0, 6);
     addSwirls(t, frontRow(edgeSwirls(shape)));
@@ -41,7 +39,7 @@ Symbol cakeOf(Shape shape) {
     t.add(coating(shape, 1, colours::frosting)).at(coatingPlace(1));
     t.add(marbleCake(shape, 2)).at(halfPlace(2));
     t.add("cream", glazedTop(shape)).at(coatingPlace(2));
-    t.add("springle", sprinkling(shape));
+    t.add("springle", sprinkling(shape)).at(coatingPlace(2));
     return t;
 }
 
@@ -55,14 +53,14 @@ Decoration marbleCakeDecoration() {
     return {.level = 62,
             .cakeName = "final_cake",
             .cake = cake,
-            .cakePose = {950, 608, 1.08, 1.08},
+            .cakePose = {975, 600, 1.08, 1.08},
             .cakeEndX = 573,
             .panelPlace = {578.05, 94.9},
-            .donePlace = {560, 622},
+            .donePlace = {572, 598.9},
             .colour = palette::blue,
             .buttonSide = 170,
             .categories = {{"final_cake.cream.top", topper, 2},
-                           {"final_cake.cream", creamSample},
+                           {"final_cake.cream", creamSamples(cream)},
                            {"final_cake.springle", sprinkleSample, 1, 1},
                            {"final_cake.plate", plateSample, 2}}};
 }

@@ -39,20 +39,18 @@ Placement& addPiece(Timeline& t, const Kind& kind, std::size_t index) {
         .rotate(kind.turn * unevenly(index));
 }
 
-/// On the swirls, the glaze, the filling and the platter, and never over the topper.
+/// On the swirls, between them and on the glaze's edge, and never over the topper.
 std::vector<Point> landingPlaces(Shape shape) {
-    std::vector<Point> places{{-216, 30}, {-178, 62}, {-126, 86}, {-62, 102},
-                              {58, 103},  {128, 84},  {176, 64},  {218, 26}};
+    std::vector<Point> places;
     for (const Swirl& swirl : edgeSwirls(shape)) {
         const Point foot = swirl.foot;
         if (foot.y < 0 && std::abs(foot.x) < 120) continue;
-        places.push_back(coatingPlace(2) + foot + Point{8 * unevenly(places.size()), -22});
+        const Point onSwirl = foot + Point{0, -20 * swirl.scale};
+        for (const Point aside : {Point{-13, 6}, Point{9, -14}})
+            places.push_back(onSwirl + aside * swirl.scale);
         if (foot.y < 0) continue;
-        for (const int half : {1, 2}) {
-            for (const double aside : {-19, 19}) {
-                const Point edge{foot.x * 1.08 + aside, foot.y * 1.08 + 26 - aside * foot.x / 330};
-                places.push_back(coatingPlace(half) + edge + Point{0, 4 * unevenly(places.size())});
-            }
+        for (const double aside : {-22, 22}) {
+            places.push_back({foot.x * 1.06 + aside, foot.y * 1.06 + 25 - aside * foot.x / 330});
         }
     }
     return places;

@@ -4,7 +4,7 @@
 
 namespace recipes {
 
-/// A clip that lies over the marble cake: frame 1 is empty, frames 2 to 9 have the eight kinds.
+/// A clip that lies over the marble cake's glaze: frame 1 is empty, frames 2 to 9 have the eight kinds.
 engine::Symbol sprinkling(Shape shape);
 /// A few of one kind.
 engine::Symbol sprinkleSample(int item);

@@ -25,7 +25,7 @@ Symbol toppedPiece(Shape shape, Color colour) {
     t.add(barePiece(shape, colour));
     int frame = 1;
     for (const std::string topping : toppings) {
-        t.add(popping(art("recipes/topper/topping_" + topping), 0.7)).frame(++frame);
+        t.add(popping(art("recipes/topper/topping_" + topping), 0.7)).frame(++frame).scale(1.12);
     }
     t.stop(1);
     return t;

@@ -99,8 +99,8 @@ Symbol shapeCutBowl() {
     t.add("shapes", marks()).until(41).at(pieceAt);
     t.add("hit", zone(470, 220)).until(29);
     addShapeButtons(t, cutter, {2, 22, 29, Point{300, 500} - origin, 160, palette::violet});
-    Placement& panel = t.add("panel_mc", toppingPanel()).from(42).at(Point{-460, 520} - origin).scale(1.12);
-    panel.key(58, Ease::Back).at(Point{440, 520} - origin);
+    Placement& panel = t.add("panel_mc", toppingPanel()).from(42).at(Point{-460, 455} - origin).scale(1.12);
+    panel.key(58, Ease::Out).at(Point{440, 455} - origin);
     t.stop(1);
     endOn(t, 22, &TopperStage::select_shape);
     endOn(t, 29, &TopperStage::cut_shape);
