@@ -78,7 +78,7 @@ void addConeAtWork(Timeline& t, const std::vector<Dab>& dabs, const props::Move&
 
 Dye creamDye(Color colour) {
     constexpr Color toffee = 0x7A3A22;
-    return {mix(colour, 0xFFFFFF, 0.6), mix(colour, 0xFFFFFF, 0.25), colour, mix(colour, toffee, 0.14),
+    return {mix(colour, 0xFFFFFF, 0.42), mix(colour, 0xFFFFFF, 0.13), colour, mix(colour, toffee, 0.14),
             mix(colour, toffee, 0.42)};
 }
 

@@ -27,7 +27,7 @@ Color cream(int item) {
 Symbol glazedTop(Shape shape) {
     Timeline t = cakePart([shape](int item) { return popping(coating(shape, 2, cream(item)), 0.96); });
     addSwirls(t, backRow(edgeSwirls(shape)));
-    t.add("top", cakePart([](int item) { return popping(topper(item), 0.4); })).at(0, 6);
+    t.add("top", cakePart([](int item) { return popping(topper(item), 0.4); })).at(0, 16);
     addSwirls(t, frontRow(edgeSwirls(shape)));
     return t;
 }

@@ -1,5 +1,7 @@
 #include "recipes/decoration/Sprinkles.h"
 
+#include <cmath>
+
 #include "recipes/cream/MarbleCake.h"
 #include "recipes/decoration/Decoration.h"
 
@@ -24,8 +26,8 @@ const std::array<Kind, itemCount> kinds{{
     {"chip", {palette::chocolate}, 15},
     {"flower", {palette::white, palette::violet, palette::blue}, 36},
     {"button", {palette::green, palette::red, palette::blue, palette::orange, palette::yellow}, 20},
-    {"pearl", {0xB9C8E6, 0x8FD3F4}, 0},
-    {"marshmallow", {0xFFC9DE, 0xFFFDF7, 0xC9F2E0}, 30},
+    {"pearl", {0x8E9FE8, 0xF5B52E}, 0},
+    {"marshmallow", {0xFF9CC2, 0x8FE0C4, 0xFFE27A}, 30},
 }};
 
 /// The same for every game, but without a pattern that the eye finds: from -1 to 1.
@@ -45,12 +47,11 @@ std::vector<Point> landingPlaces(Shape shape) {
     for (const Swirl& swirl : edgeSwirls(shape)) {
         const Point foot = swirl.foot;
         if (foot.y < 0 && std::abs(foot.x) < 120) continue;
-        const Point onSwirl = foot + Point{0, -20 * swirl.scale};
-        for (const Point aside : {Point{-13, 6}, Point{9, -14}})
-            places.push_back(onSwirl + aside * swirl.scale);
+        places.push_back(foot + Point{7 * unevenly(places.size()), -24 * swirl.scale});
         if (foot.y < 0) continue;
-        for (const double aside : {-22, 22}) {
-            places.push_back({foot.x * 1.06 + aside, foot.y * 1.06 + 25 - aside * foot.x / 330});
+        for (const double aside : {-21, 21}) {
+            const double down = 25 - aside * foot.x / 330 + 5 * unevenly(places.size());
+            places.push_back(foot * 1.06 + Point{aside, down});
         }
     }
     return places;
@@ -64,7 +65,7 @@ Symbol shower(const Kind& kind, Shape shape) {
     for (std::size_t index = 0; index < places.size(); ++index) {
         const int first = 1 + static_cast<int>(index * 3 % waves);
         Placement& piece = addPiece(t, kind, index).from(first).at(places[index] - Point{0, 110}).scale(0.3);
-        piece.key(first + fallFrames, Ease::Bounce).at(places[index]).scale(0.9);
+        piece.key(first + fallFrames, Ease::Bounce).at(places[index]).scale(0.84);
     }
     t.stop(t.frameCount());
     return t;

@@ -57,7 +57,7 @@ Symbol creamKnife() {
 
 Symbol knifeShadow() {
     Timeline t("KnifeShadow");
-    t.add(art("props/shadow")).at(-8, 12).scale(1.7, 1.6).rotate(90 + heldAngle).passive();
+    t.add(art("props/shadow")).at(-14, 18).scale(1.9, 1.9).rotate(90 + heldAngle).passive();
     return t;
 }
 
