@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(verbose ? whileOpeningTheDisplay<true> : whileOpeningTheDisplay<false>);
     QApplication application(argc, argv);
     qInstallMessageHandler(verbose ? nullptr : onlyFatalMessages);
+    QApplication::setDesktopFileName("cake-kitchen");
     if (options.dataDir.empty()) {
         options.dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
     }

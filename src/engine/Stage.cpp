@@ -84,6 +84,7 @@ bool Stage::wantsHandCursor() const {
 }
 
 void Stage::move(Point point) {
+    if (observer) observer(events::move, point);
     lastMove_ = point;
     follow(point);
     hover();
@@ -93,6 +94,7 @@ void Stage::move(Point point) {
 void Stage::press(Point point) {
     abandonPress();
     arriveAt(point);
+    if (observer) observer(events::press, point);
     down_ = true;
     Node& target = targetAt(point);
     pressed_ = chainFrom(target);
@@ -101,6 +103,7 @@ void Stage::press(Point point) {
 
 void Stage::release(Point point) {
     arriveAt(point);
+    if (observer) observer(events::release, point);
     down_ = false;
     const Chain pressed = std::exchange(pressed_, {});
     const Chain released = chainFrom(targetAt(point));

@@ -30,6 +30,9 @@ public:
     /// Ends a press whose release will never come. It is no click.
     void abandonPress();
 
+    /// Is told of each move, press and release before the game is, so that a tool can record them.
+    std::function<void(std::string_view type, Point)> observer;
+
 private:
     using Chain = std::vector<Weak<Node>>;
 

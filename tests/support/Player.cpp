@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-
-#include <gtest/gtest.h>
+#include <iostream>
 
 namespace support {
 namespace {
@@ -39,8 +38,12 @@ std::optional<Point> reachablePoint(const Node& node) {
 
 }  // namespace
 
+void (*Player::reportFault)(const std::string&) = [](const std::string& fault) {
+    std::cerr << "fault in the game: " << fault << '\n';
+};
+
 Player::~Player() {
-    for (const std::string& fault : runtime().faults()) ADD_FAILURE() << "fault in the game: " << fault;
+    for (const std::string& fault : runtime().faults()) reportFault(fault);
 }
 
 bool Player::shown(std::string_view path) {
@@ -81,6 +84,10 @@ void Player::waitUntilPressable(std::string_view path) {
 
 void Player::startAtMenu() {
     start();
+    pressPlay();
+}
+
+void Player::pressPlay() {
     waitForLabel("play_page");
     tap("root.title_mc.btnPlay");
     waitForLabel("level_select");

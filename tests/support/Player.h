@@ -15,6 +15,9 @@ public:
     using HeadlessGame::HeadlessGame;
     ~Player();
 
+    /// Is told of the game's faults at its end.
+    static void (*reportFault)(const std::string& fault);
+
     engine::Stage& stage() { return runtime().stage; }
     engine::Node& node(std::string_view path) { return stage().child(path); }
     engine::Clip& clip(std::string_view path) { return stage().clip(path); }
@@ -28,6 +31,8 @@ public:
     void waitForNetwork(std::string_view what, const std::function<bool()>& condition, int maxFrames = 900);
     void waitUntilPressable(std::string_view path);
     void waitForLabel(std::string_view rootLabel);
+    /// From the play page to the menu.
+    void pressPlay();
     /// Starts the game and presses Play.
     void startAtMenu();
 

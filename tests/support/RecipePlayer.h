@@ -6,7 +6,7 @@
 namespace support {
 
 /// Plays the recipes with the pointer alone. The moves of each kind of stage are in `moves/`.
-class RecipePlayer : public Player {
+class RecipePlayer : public virtual Player {
 public:
     using Player::Player;
 

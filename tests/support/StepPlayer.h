@@ -17,7 +17,7 @@ struct StepChoices {
 };
 
 /// Plays the step game with one finger, which moves only while it is down.
-class StepPlayer : public Player {
+class StepPlayer : public virtual Player {
 public:
     using Player::Player;
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "support/RecipePlayer.h"
+#include "support/StepPlayer.h"
+
+namespace support {
+
+/// Plays any of the three modes, and from one to the next.
+class GamePlayer final : public RecipePlayer, public StepPlayer {
+public:
+    explicit GamePlayer(const headless::Options& options = {}) : Player(options) {}
+
+    /// From the menu to the end screen of mode 1, 2 or 3.
+    void playMode(int mode);
+    /// From the end screen of that mode back to the menu.
+    void leaveMode(int mode);
+};
+
+}  // namespace support
