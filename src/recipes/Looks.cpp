@@ -21,6 +21,10 @@ Symbol scaled(Symbol look, double scale) {
 
 }  // namespace
 
+HandOver wrappedButter() {
+    return {scaled(art("props/ingredients/butter_wrapped"), butterScale), butterPlace};
+}
+
 HandOver butterPaper() {
     return {scaled(art("props/ingredients/butter_paper"), butterScale), butterPlace};
 }

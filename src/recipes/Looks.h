@@ -28,7 +28,8 @@ struct HandOver {
     engine::Point at;
 };
 
-/// "level2" to "level3": the opened wrapper, and the butter on it.
+/// "level2" to "level3": the pack, its opened wrapper, and the butter on that.
+HandOver wrappedButter();
 HandOver butterPaper();
 HandOver unwrappedButter();
 /// "level4" to "level5" and "level43" to "level44": the board or plate with its shadow, and the pieces on it.

@@ -9,6 +9,7 @@
 #include "recipes/cream/DesignStage.h"
 #include "recipes/decoration/Decoration.h"
 #include "recipes/eggs/EggStages.h"
+#include "recipes/fetching/FetchingStages.h"
 #include "recipes/layers/LayerStage.h"
 #include "recipes/pans/PanStage.h"
 #include "recipes/pour/PourStages.h"
@@ -54,6 +55,9 @@ void addFixtures(Timeline& root, Recipe recipe) {
 void addStages(Timeline& root) {
     addKitchens(root);
     // Later areas lie on top, which matters only where an object stays on into another area's stage.
+    addCupboardStage(root);
+    addButterStage(root);
+    addFridgeStage(root);
     addPourStages(root);
     addCartonStages(root);
     addEggBoxStage(root);

@@ -5,6 +5,11 @@
 /// What a finger does on each kind of stage, from its entry to its last action.
 namespace support::moves {
 
+void emptyCupboard(RecipePlayer& player);
+void unwrapButter(RecipePlayer& player);
+/// One thing of "level41", with the door before it.
+void fetchFromLarder(RecipePlayer& player, int item);
+void emptyLarder(RecipePlayer& player);
 void pour(RecipePlayer& player);
 void pourAndOpenCarton(RecipePlayer& player);
 void crackEggsFromBox(RecipePlayer& player);
