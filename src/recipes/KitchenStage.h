@@ -40,10 +40,12 @@ protected:
         run(moves, engine::Callback(self, then));
     }
 
+    /// With no milliseconds the step runs at once.
+    void after(int milliseconds, std::function<void()> step);
+
     Drag drag;
 
 private:
-    void after(int milliseconds, std::function<void()> step);
     void passOn();
 
     int level_ = 0;

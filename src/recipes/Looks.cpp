@@ -1,6 +1,6 @@
 #include "recipes/Looks.h"
 
-#include "engine/Timeline.h"
+#include "props/Motion.h"
 
 namespace recipes {
 
@@ -38,11 +38,18 @@ HandOver butterBoard(Recipe recipe) {
     return {group({shadow(440, 60), art("props/vessels/plate", palette::pink)}), {372.25, 540}};
 }
 
+std::vector<std::pair<Art, Pose>> butterPieces() {
+    std::vector<std::pair<Art, Pose>> pieces;
+    for (const Thing& cube : butterCubes(8)) {
+        pieces.emplace_back(cube.art,
+                            poseAt({cube.spot.x * 125, cube.spot.y * 42 + 14}, cube.scale, cube.angle));
+    }
+    return pieces;
+}
+
 HandOver cutButter(Recipe recipe) {
     Timeline t("CutButter");
-    for (const Thing& cube : butterCubes(8)) {
-        t.add(cube.art).at(cube.spot.x * 125, cube.spot.y * 42 + 14).scale(cube.scale).rotate(cube.angle);
-    }
+    for (const auto& [cube, pose] : butterPieces()) t.add(cube).pose(pose);
     return {t, recipe == Recipe::A ? Point{400, 510} : Point{367.9, 515}};
 }
 

@@ -35,6 +35,8 @@ HandOver unwrappedButter();
 /// "level4" to "level5" and "level43" to "level44": the board or plate with its shadow, and the pieces on it.
 HandOver butterBoard(Recipe recipe);
 HandOver cutButter(Recipe recipe);
+/// The pieces that `cutButter` is made of, back to front.
+std::vector<std::pair<engine::Art, engine::Pose>> butterPieces();
 /// "level22" to "level23": the tray with its shadow, and the sheet of chocolate in it.
 HandOver chocolateTray();
 HandOver chocolateSheet();

@@ -10,7 +10,9 @@
 #include "recipes/decoration/Decoration.h"
 #include "recipes/eggs/EggStages.h"
 #include "recipes/fetching/FetchingStages.h"
+#include "recipes/knife/KnifeStages.h"
 #include "recipes/layers/LayerStage.h"
+#include "recipes/oven/OvenStages.h"
 #include "recipes/pans/PanStage.h"
 #include "recipes/pour/PourStages.h"
 #include "recipes/sharing/SharingStages.h"
@@ -58,11 +60,14 @@ void addStages(Timeline& root) {
     addCupboardStage(root);
     addButterStage(root);
     addFridgeStage(root);
+    addKnifeStages(root);
     addPourStages(root);
     addCartonStages(root);
     addEggBoxStage(root);
     addBowlsStages(root);
     addCupsStages(root);
+    addSixPlateOvenStage(root);
+    addTwoPlateOvenStage(root);
     addTopperStage(root);
     addLayerStage(root);
     addPanStage(root);

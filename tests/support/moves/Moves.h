@@ -15,6 +15,9 @@ void pourAndOpenCarton(RecipePlayer& player);
 void crackEggsFromBox(RecipePlayer& player);
 void shareOverBowls(RecipePlayer& player);
 void dripColours(RecipePlayer& player);
+void cutButter(RecipePlayer& player);
+void bakeLayers(RecipePlayer& player);
+void bakeMarbleCakes(RecipePlayer& player);
 void watch(RecipePlayer& player);
 
 void cutTopper(RecipePlayer& player);
