@@ -35,9 +35,13 @@ Color fillingColour(int cream, int item) {
     return mix(creamColour(cream), itemColour(item), 0.16);
 }
 
-Symbol fillingBowl(int cream, int item) {
+Contents filling(int cream, int item) {
     const Thing fruit{syrupFruit(item), {0.1, -0.5}, 1.7};
-    return glassBowl().holding({0.85, fillingColour(cream, item), {swirl(itemColour(item)), fruit}});
+    return {0.85, fillingColour(cream, item), {swirl(itemColour(item)), fruit}};
+}
+
+Symbol fillingBowl(int cream, int item) {
+    return glassBowl().holding(filling(cream, item));
 }
 
 Symbol withChosenCream(std::function<Symbol(int)> describe) {

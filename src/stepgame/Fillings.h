@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Symbol.h"
+#include "props/Contents.h"
 
 // What the scenes of the seven colours hand to the tower. Items are numbered as in the lists: 1 is red and
 // ends up on top, 7 is violet and lies at the bottom. A cream is a value of `selectColorIndex`.
@@ -21,7 +22,9 @@ engine::Art syrupFruit(int item);
 engine::Color creamColour(int cream);
 /// The cream with the item's syrup in it.
 engine::Color fillingColour(int cream, int item);
-/// A glass bowl of that, with a swirl of the syrup and its fruit.
+/// A helping of that, with a swirl of the syrup and its fruit.
+props::Contents filling(int cream, int item);
+/// The same in its glass bowl.
 engine::Symbol fillingBowl(int cream, int item);
 
 /// Described when it is placed, for the cream that has been chosen by then.

@@ -1,11 +1,14 @@
 #include "stepgame/Scenes.h"
 
 #include "stepgame/StepContainer.h"
+#include "stepgame/colourBowl/ColourBowlScene.h"
 #include "stepgame/countedDrops/CountedDropsScene.h"
 #include "stepgame/cutting/CuttingScene.h"
 #include "stepgame/egg/EggScene.h"
 #include "stepgame/fridge/FridgeScene.h"
+#include "stepgame/sevenBowls/SevenBowlsScene.h"
 #include "stepgame/slicing/SlicingScene.h"
+#include "stepgame/slotFill/SlotFillScene.h"
 
 namespace stepgame {
 
@@ -23,6 +26,9 @@ void addScenes(Timeline& container) {
         {cuttingFrame, make<CuttingScene>()},
 
         // The pancakes and what goes between them.
+        {slotFillFrame, make<SlotFillScene>()},
+        {colourBowlFrame, make<ColourBowlScene>()},
+        {sevenBowlsFrame, make<SevenBowlsScene>()},
 
         // The tower.
     };

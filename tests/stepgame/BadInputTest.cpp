@@ -66,6 +66,6 @@ TEST_P(BadInputTest, NothingOfTheSceneOutlivesNext) {
         EXPECT_FALSE(quarnel::music().isActive(sound));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, BadInputTest, testing::Values(2, 3, 4, 7, 10));
+INSTANTIATE_TEST_SUITE_P(Scenes, BadInputTest, testing::Values(2, 3, 4, 5, 6, 7, 8, 10));
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/Text.h"
 #include "stepgame/cutting/ChocolateShape.h"
 #include "support/StepPlayer.h"
 
@@ -90,6 +91,48 @@ void playCutting(StepPlayer& player, const StepChoices& choices) {
 
 // The pancakes and what goes between them.
 
+void playSlotFill(StepPlayer& player, const StepChoices&) {
+    player.dragOn(1);
+    for (int item = 1; item <= 7; ++item) {
+        player.touchOn(2, numbered("conter.a", item));
+        player.tick(20);
+    }
+    player.tapOn(4);
+    for (int item = 1; item <= 7; ++item) {
+        player.bringOn(5, item, numbered("conter1.a", item));
+        player.tick(50);
+    }
+    player.tapOn(6);
+    for (int item = 1; item <= 7; ++item) {
+        player.bringOn(7, item, numbered("conter2.c", item));
+        player.tick(15);
+        player.touchOn(7, numbered("conter2.b", item) + ".btnPlay");
+    }
+}
+
+void playColourBowl(StepPlayer& player, const StepChoices& choices) {
+    player.tapOn(13, numbered("bowMC.bow", choices.cream));
+    for (int turn = 0; turn < 7; ++turn) {
+        player.dragOn(20 + 19 * turn);
+        player.bringOn(27 + 19 * turn, 7 - turn, "hit");
+    }
+}
+
+void playSevenBowls(StepPlayer& player, const StepChoices&) {
+    player.dragOn(1);
+    player.tapOn(21);
+    player.tapOn(22, "bb");
+    player.dragOn(41, "bb");
+    player.stirOn(51, 73);
+    player.tapOn(88);
+    for (int bowl : {3, 1, 7, 5, 2, 6, 4}) player.tapOn(89, numbered("bow_", bowl));
+    for (int frame : {95, 116, 138, 160, 182, 204, 226}) player.dragOn(frame);
+    for (int frame = 258; frame <= 438; frame += 30) {
+        player.tapOn(frame, "bb");
+        player.dragOn(frame + 1);
+    }
+}
+
 // The tower.
 
 /// The decoration's moves start on the mid-loading screen and end on the final screen.
@@ -103,6 +146,9 @@ const std::map<int, Moves> movesByFrame{
     {cuttingFrame, playCutting},
 
     // The pancakes and what goes between them.
+    {slotFillFrame, playSlotFill},
+    {colourBowlFrame, playColourBowl},
+    {sevenBowlsFrame, playSevenBowls},
 
     // The tower.
 };

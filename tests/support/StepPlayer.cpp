@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "quarnel/DataVo.h"
+#include "stepgame/lists/ScrollList.h"
+#include "stepgame/slotFill/PagedList.h"
 
 namespace support {
 
@@ -94,6 +96,23 @@ void StepPlayer::tapOn(int frame, std::string_view item) {
 void StepPlayer::touchOn(int frame, std::string_view item) {
     waitForArming(frame);
     tap(pointOn(inScene(item)));
+}
+
+void StepPlayer::bringOn(int frame, int item, std::string_view target) {
+    waitForArming(frame);
+    const Node& list = scene().child("List");
+    waitUntil("the list", [&] { return list.x() >= 0; });
+    const auto way = [&]() -> Node& {
+        const auto* scrolling = dynamic_cast<const stepgame::ScrollList*>(&list);
+        return scrolling ? scrolling->wayTo(item) : stepgame::slotFill::wayTo(list, item);
+    };
+    for (int presses = 0; presses < 2 && !stepgame::itemNumber(way()); ++presses) tap(pointOn(way().path()));
+
+    const Point from = pointOn(way().path());
+    falseStart(from);
+    press(from);
+    glideTo(pointIn(inScene(target)), 6);
+    release();
 }
 
 void StepPlayer::swipeOn(int frame) {

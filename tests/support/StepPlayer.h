@@ -48,6 +48,8 @@ public:
     void tapOn(int frame, std::string_view item = "aa");
     /// Touches the place that waits for a hover.
     void touchOn(int frame, std::string_view item = "aa");
+    /// Turns or scrolls the list until the item shows, and carries it to the target.
+    void bringOn(int frame, int item, std::string_view target);
     void swipeOn(int frame);
     void stirOn(int frame, int lastFrame);
 

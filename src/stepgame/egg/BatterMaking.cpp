@@ -1,6 +1,7 @@
 #include "stepgame/egg/BatterMaking.h"
 
 #include "props/Bowl.h"
+#include "stepgame/Stirring.h"
 
 namespace stepgame::egg {
 
@@ -50,17 +51,6 @@ private:
 
     Timeline& scene_;
 };
-
-/// Held just above its wires, so that they are in the batter when the finger is.
-Tool heldWhisk() {
-    constexpr Point grip{0, 96};
-    Tool tool = whisk(palette::blue);
-    Timeline t("Whisk");
-    t.add(tool.still).at(grip * -1);
-    tool.still = tool.running = t;
-    tool.tip = tool.tip - grip;
-    return tool;
-}
 
 void addWhiskInJar(Timeline& t, const Symbol& whisk) {
     const Vessel jar = glassCup(1.4);
@@ -112,17 +102,10 @@ Contents addFillingBowl(Timeline& t) {
 }
 
 void addWhisking(Timeline& t, const Contents& unmixed) {
-    const Tool tool = heldWhisk();
+    const Tool tool = heldLow(whisk(palette::blue));
     addWhiskInJar(t, tool.still);
     t.add(whiskedBowl(tool, unmixed)).from(whiskFrame + 1).inStep().passive();
-
-    Timeline dipped("DippedWhisk");
-    dipped.add(tool.still);
-    dipped.add(art("props/effects/fold", palette::batter)).at(tool.tip);
-    armStir(t, stirStart, stirEnd, {.at = mouth, .held = looks("Whisk", {tool.still, dipped})});
-    Timeline lifted("LiftedWhisk", lastFrame - stirEnd);
-    lifted.add(tool.still).key(lastFrame - stirEnd, Ease::In).by(160, -520).rotate(30);
-    fromHand(t.add(lifted).frames(stirEnd + 1, lastFrame - 1).at(mouth).inStep(), mouth);
+    armStirWith(t, tool, stirStart, stirEnd, lastFrame, mouth, palette::batter);
 }
 
 }  // namespace stepgame::egg

@@ -3,9 +3,9 @@
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "props/Buttons.h"
-#include "props/Hints.h"
 #include "stepgame/Fillings.h"
 #include "stepgame/StepScene.h"
+#include "stepgame/lists/SteadyHint.h"
 
 namespace stepgame {
 
@@ -45,12 +45,9 @@ Timeline timeline(const ScrollList::Stops& stops, const ItemLook& look) {
     return t;
 }
 
-class ListHint final : public Node {
+class ListHint final : public SteadyHint {
 public:
-    ListHint(int wanted, Point target) : wanted_(wanted), target_(target), hand_(emplace<Hint>()) {
-        ignorePointer();
-        setTier(Tier::Hint);
-        hand_.hide();
+    ListHint(int wanted, Point target) : wanted_(wanted), target_(target) {
         on(events::addedToStage, *this, &ListHint::follow);
         stage().on(events::frame, *this, &ListHint::follow);
     }
@@ -61,15 +58,11 @@ private:
         if (!scene) return;
         const Node& next = scene->child<ScrollList>("List").wayTo(wanted_);
         const Point at = fromStage(next.toStage({}));
-        if (shownAt_ == at) return;
-        shownAt_ = at;
-        itemNumber(next) ? hand_.drag(at, target_) : hand_.tap(at);
+        itemNumber(next) ? drag(at, target_) : tap(at);
     }
 
     int wanted_;
     Point target_;
-    Hint& hand_;
-    std::optional<Point> shownAt_;
 };
 
 }  // namespace

@@ -1,0 +1,95 @@
+#include "stepgame/colourBowl/Creams.h"
+
+#include "engine/Text.h"
+#include "props/Bowl.h"
+#include "props/Buttons.h"
+#include "props/Hints.h"
+#include "props/Sparkles.h"
+#include "stepgame/Arming.h"
+#include "stepgame/Fillings.h"
+
+namespace stepgame::colourBowl {
+
+using namespace engine;
+using namespace props;
+
+namespace {
+
+struct Flavour {
+    Color bowl;
+    const char* emblem;
+};
+
+constexpr Flavour flavours[creamCount] = {{palette::blue, "stepgame/syrup/vanilla_flower"},
+                                          {palette::pink, "props/fruit/strawberry"},
+                                          {palette::orange, "props/ingredients/chocolate"}};
+
+Point offeredAt(int cream) {
+    return {640 + 380.0 * (cream - 2), 510};
+}
+
+/// It gets emptier by a spoonful in each turn, if it plays in step with the scene from the choice on.
+Symbol creamBowl(int cream, int frames = 1) {
+    const Flavour& flavour = flavours[cream - 1];
+    const Vessel vessel = smallBowl(flavour.bowl, 1.15);
+    Contents left{1, creamColour(cream), {peaks(creamColour(cream))}};
+    Bowl bowl(vessel, left);
+    for (Turn turn{colourCount}; frames > 1 && turn.item > 0; --turn.item) {
+        left.level -= 0.11;
+        bowl.change(turn.drag() + 1 - choiceFrame, turn.pick() - choiceFrame, left);
+    }
+    Timeline t("CreamBowl", frames);
+    t.add(vessel.shadow());
+    bowl.addTo(t);
+    t.add(art("stepgame/syrup/label", flavour.bowl)).at(0, 62);
+    t.add(fitted(art(flavour.emblem), 70, 70)).at(0, 62);
+    return t;
+}
+
+Symbol offer() {
+    Timeline t("Creams", choiceFrame);
+    for (int cream = 1; cream <= creamCount; ++cream) {
+        t.add(numbered("bow", cream), button(creamBowl(cream)))
+            .at(offeredAt(cream) + Point{1200, 0})
+            .key(choiceFrame - 2 * (creamCount - cream), Ease::Out)
+            .at(offeredAt(cream));
+    }
+    return t;
+}
+
+/// The hand visits each bowl in turn, so that none looks like the right one.
+Symbol choiceHint() {
+    constexpr int framesEach = 28;
+    Timeline t("ChoiceHint", creamCount * framesEach);
+    for (int cream = 1; cream <= creamCount; ++cream) {
+        t.add(tapHint())
+            .frames((cream - 1) * framesEach + 1, cream * framesEach)
+            .at(offeredAt(cream))
+            .by(0, -40);
+    }
+    return t;
+}
+
+Symbol chosenColourDisplay(int chosen) {
+    const int frames = lastFrame - choiceFrame;
+    const int settled = Turn{colourCount}.drag() - choiceFrame;
+    Timeline t("ChosenColourDisplay", frames);
+    for (int cream = 1; cream <= creamCount; ++cream) {
+        if (cream == chosen) continue;
+        Placement& spare = t.add(creamBowl(cream)).until(settled - 1).at(offeredAt(cream));
+        spare.key(settled, Ease::In).by(cream < chosen ? -600 : 600, 0).alpha(0);
+    }
+    t.add(creamBowl(chosen, frames)).inStep().at(offeredAt(chosen)).key(settled).at(creamPlace);
+    t.add(sparkleBurst(220)).from(settled - 1).at(creamPlace);
+    return t;
+}
+
+}  // namespace
+
+void addCreams(Timeline& t) {
+    t.add("bowMC", offer()).until(choiceFrame).inStep();
+    t.add("tip", hintClip(choiceHint())).frame(choiceFrame);
+    t.add(withChosenCream(chosenColourDisplay)).from(choiceFrame + 1).inStep().passive();
+}
+
+}  // namespace stepgame::colourBowl
