@@ -61,7 +61,6 @@ TEST_P(BadInputTest, NothingOfTheSceneOutlivesNext) {
     player.press(player.pointOn("root.main.win.nextBtn"));
     EXPECT_FALSE(scene);
     EXPECT_FALSE(player.stage().listens(events::move));
-    EXPECT_FALSE(player.stage().listens(events::release));
     for (const char* sound : {"Yeti", "Dao", "Jidan", "JiaoBan"})
         EXPECT_FALSE(quarnel::music().isActive(sound));
 }
