@@ -58,7 +58,7 @@ void EndScreen::place(Timeline& root) {
         const auto add = [&](std::string name, Symbol symbol, Point waitingPlace) {
             root.add(std::move(name), std::move(symbol)).frame(frame).at(waitingPlace).tier(Tier::Controls);
         };
-        add("halvane_mc", make<halvane::construct::Halvane>(280.0, 480.0), {-400, 100});
+        add("halvane_mc", make<halvane::construct::Halvane>(236.0, 400.0), {-400, 100});
         add("another_btn", another, {-140, 681});
         add("play_again_btn", captionedButton(Icon::Replay, palette::green, "IDS_TR_REPLAY"),
             {offRight, 556});

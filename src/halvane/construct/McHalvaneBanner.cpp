@@ -16,7 +16,7 @@ Symbol arrow(Icon direction, double outward) {
     Timeline t;
     t.add(art("props/ui/button_round", palette::blue)).scale(0.6);
     t.add(props::icon(direction)).scale(0.6);
-    t.add(zone(108, 124)).at(outward * 14, 0);
+    t.add(zone(130, 130)).at(outward * 25, 0);
     return props::button(t);
 }
 
