@@ -88,6 +88,7 @@ struct TextKeys {
     static constexpr std::string_view IDS_TR_GREAT_WORK = "IDS_TR_GREAT_WORK";
     static constexpr std::string_view IDS_TR_VERY_NICE = "IDS_TR_VERY_NICE";
     static constexpr std::string_view IDS_TR_OVERWRITE = "IDS_TR_OVERWRITE";
+    static constexpr std::string_view IDS_TR_PICTURE_NOT_SAVED = "IDS_TR_PICTURE_NOT_SAVED";
 };
 
 }  // namespace localization

@@ -36,7 +36,7 @@ Color fillingColour(int cream, int item) {
 }
 
 Contents filling(int cream, int item) {
-    const Thing fruit{syrupFruit(item), {0.1, -0.5}, 1.7};
+    const Thing fruit{syrupFruit(item), {0, -0.8}, 2.5};
     return {0.85, fillingColour(cream, item), {swirl(itemColour(item)), fruit}};
 }
 

@@ -2,10 +2,14 @@
 
 #include "stepgame/StepContainer.h"
 #include "stepgame/colourBowl/ColourBowlScene.h"
+#include "stepgame/colourRub/ColourRubScene.h"
 #include "stepgame/countedDrops/CountedDropsScene.h"
 #include "stepgame/cutting/CuttingScene.h"
+#include "stepgame/decoration/DecorateScreen.h"
 #include "stepgame/egg/EggScene.h"
+#include "stepgame/finalShow/FinalScreen.h"
 #include "stepgame/fridge/FridgeScene.h"
+#include "stepgame/mixer/MixerScene.h"
 #include "stepgame/sevenBowls/SevenBowlsScene.h"
 #include "stepgame/slicing/SlicingScene.h"
 #include "stepgame/slotFill/SlotFillScene.h"
@@ -31,9 +35,13 @@ void addScenes(Timeline& container) {
         {sevenBowlsFrame, make<SevenBowlsScene>()},
 
         // The tower.
+        {colourRubFrame, make<ColourRubScene>()},
+        {mixerFrame, make<MixerScene>()},
     };
     // clang-format on
     for (const auto& [frame, scene] : scenes) container.add("stepMC", scene).frame(frame);
+    DecorateScreen::place(container);
+    FinalScreen::place(container);
 }
 
 }  // namespace stepgame

@@ -79,7 +79,7 @@ std::set<std::string> filledKeys(std::string_view file) {
 TEST_F(DictionaryTest, EveryBuiltInFileIsWellFormedAndComplete) {
     const auto gameKeys = filledKeys(languageFile("EN"));
     const auto publisherKeys = filledKeys(languageFile("halvane/EN"));
-    EXPECT_EQ(gameKeys.size(), 84u);
+    EXPECT_EQ(gameKeys.size(), 85u);
     EXPECT_EQ(publisherKeys.size(), 3u);
 
     const auto paths = engine::assetsIn("lang");

@@ -61,10 +61,11 @@ TEST_P(BadInputTest, NothingOfTheSceneOutlivesNext) {
     player.press(player.pointOn("root.main.win.nextBtn"));
     EXPECT_FALSE(scene);
     EXPECT_FALSE(player.stage().listens(events::move));
+    EXPECT_FALSE(player.stage().listens(events::release));
     for (const char* sound : {"Yeti", "Dao", "Jidan", "JiaoBan"})
         EXPECT_FALSE(quarnel::music().isActive(sound));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, BadInputTest, testing::Values(2, 3, 4, 5, 6, 7, 8, 10));
+INSTANTIATE_TEST_SUITE_P(Scenes, BadInputTest, testing::Range<int>(fridgeFrame, decorationFrame));
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/Text.h"
@@ -135,6 +136,51 @@ void playSevenBowls(StepPlayer& player, const StepChoices&) {
 
 // The tower.
 
+void playColourRub(StepPlayer& player, const StepChoices&) {
+    for (int item = 7; item >= 1; --item) {
+        const int frame = 71 - 10 * item;
+        player.waitForArming(frame);
+        const std::string tile = player.inScene("List.conter.a" + std::to_string(item));
+        while (!player.shown(tile)) player.tap(player.inScene("List.btnUp"));
+        const Point pancake = player.pointIn(player.inScene("outMC.mc.aa"));
+        player.falseStart(player.pointOn(tile));
+        player.press(player.pointOn(tile));
+        player.glideTo(pancake);
+        double phase = 0;
+        player.waitUntil("the end of the rub", [&] {
+            for (int move = 0; move < 2; ++move)
+                player.stage().move(pancake + Point{120 * std::sin(phase += 0.2), 0});
+            return player.scene().currentFrame() > frame;
+        });
+        player.release();
+    }
+}
+
+void playMixer(StepPlayer& player, const StepChoices&) {
+    player.dragOn(1);
+    player.stirOn(20, 40);
+    player.tapOn(42);
+    player.tapOn(43, "bb");
+    for (int frame : {44, 52, 64, 72, 84, 92, 105}) player.tapOn(frame);
+    for (int frame : {106, 116, 141}) player.dragOn(frame);
+    for (int frame : {155, 156}) player.tapOn(frame);
+    player.dragOn(177);
+}
+
+void playDecoration(StepPlayer& player, const StepChoices& choices) {
+    player.tick();
+    if (player.shown("root.main.midLoading")) player.tap(player.pointOn("root.main.midLoading.nextbtn"));
+    int category = 0;
+    for (int item : choices.decoration) {
+        player.tap(player.inScene("List.btn" + std::to_string(category++)));
+        if (item == 0) continue;
+        const std::string tile = player.inScene("List.List.mc.a" + std::to_string(item));
+        if (!player.shown(tile)) player.tap(player.pointOn(player.inScene("List.List.btnDown")));
+        player.tap(player.pointOn(tile));
+    }
+    player.tap("root.main.showBtn");
+}
+
 /// The decoration's moves start on the mid-loading screen and end on the final screen.
 // clang-format off
 const std::map<int, Moves> movesByFrame{
@@ -151,6 +197,9 @@ const std::map<int, Moves> movesByFrame{
     {sevenBowlsFrame, playSevenBowls},
 
     // The tower.
+    {colourRubFrame, playColourRub},
+    {mixerFrame, playMixer},
+    {decorationFrame, playDecoration},
 };
 // clang-format on
 

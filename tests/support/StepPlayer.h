@@ -56,8 +56,7 @@ public:
     /// When set, each drag, swipe and stir is first begun, broken off by this with the finger down, and let
     /// go.
     std::function<void()> interruption;
-
-private:
+    /// That broken-off try, from this point.
     void falseStart(engine::Point at);
 };
 
