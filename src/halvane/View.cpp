@@ -27,7 +27,6 @@ View::View(const std::deque<GameInfo>& games, OnClick onClick)
     armArrow("btnDown", 1);
     skin_->child("mcHead.btnClose").on(events::release, *this, &View::dismiss);
     stage().on(events::press, *this, [this](Event& event) { gesture_.press(event.position.y); });
-    stage().on(events::release, *this, [this] { gesture_.release(); });
     stage().on(events::frame, *this, &View::update);
 }
 
@@ -63,12 +62,14 @@ void View::show() {
     // The finger that opened the screen is still down, and its release must not count as a tap on a row.
     pressedLast_ = nullptr;
     showArrows();
+    stage().on(events::release, *this, [this] { gesture_.release(); });
     stage().add(skin_);
 }
 
 bool View::dismiss() {
     if (!visible()) return false;
     HalVane::DISPACHER().dispatch(HalVane::MOREAPPS_DISMISSED);
+    stage().off(events::release, *this);
     skin_->remove();
     return true;
 }
