@@ -24,6 +24,7 @@ Timeline ColourBowlScene::timeline() {
     t.script(choiceFrame, &ColourBowlScene::offerBowls);
     Placement& list = addScrollList(t, {110, -406, -582}, syrupBottle).from(choiceFrame + 1);
     list.by(-240, 0).key(Turn{colourCount}.drag(), Ease::Out).by(240, 0);
+    list.key(Turn{1}.end()).key(lastFrame, Ease::In).by(-240, 0);
     addHelpings(t);
     for (int item = 1; item <= colourCount; ++item) armPick(t, item);
     t.add("gensui", make<ItemCursor>(syrupBottle));

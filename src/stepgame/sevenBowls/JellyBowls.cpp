@@ -112,7 +112,7 @@ void addLadling(Timeline& t, int item) {
         .addTo(pouring);
 
     Placement& full = t.add(standing(liquidJelly(item))).frames(back, firstMouldFrame - 1).at(at).passive();
-    full.key(stoveLeaves + 1).key(firstMouldFrame - 1).at(inBackRow(item));
+    full.key(stoveLeaves + 1).key(firstMouldFrame - 1).at(inFrontRow(item));
     t.add(pouring).frames(armed + 1, back - 1).inStep().passive();
     t.add(sparkleBurst(100)).frames(back - 3, std::min(back + sparkleBurstFrames, firstMouldFrame)).at(at);
     armDrag(t, armed,
@@ -130,8 +130,8 @@ Contents liquidJelly(int item) {
     return {0.8, itemColour(item)};
 }
 
-Point inBackRow(int item) {
-    return {640 + 172.0 * (item - 4), 390};
+Point inFrontRow(int item) {
+    return {640 + 172.0 * (item - 4), 634};
 }
 
 void addJellyBowls(Timeline& t) {

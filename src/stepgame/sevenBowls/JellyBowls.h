@@ -13,9 +13,9 @@ enum BowlFrame { idle = 1, busy, done };
 props::Vessel jellyBowl();
 props::Contents liquidJelly(int item);
 /// Where the full bowl waits for its mould.
-engine::Point inBackRow(int item);
+engine::Point inFrontRow(int item);
 
-/// Until they stand in the back row.
+/// Until they stand in the front row.
 void addJellyBowls(engine::Timeline& t);
 
 }  // namespace stepgame::sevenBowls

@@ -29,7 +29,7 @@ Art upturnedMould(int item) {
 }
 
 Point mouldPlace(int item) {
-    return {inBackRow(item).x, 618};
+    return {inFrontRow(item).x, 424};
 }
 
 int tapFrame(int item) {
@@ -79,7 +79,7 @@ void addFrost(Timeline& t, int first) {
 Symbol moulding(int item) {
     constexpr int poured = 26;
     constexpr int turnedOver = poured + flipFrames;
-    const Point bowlPlace = inBackRow(item) - mouldPlace(item);
+    const Point bowlPlace = inFrontRow(item) - mouldPlace(item);
     const Contents full{0.95, itemColour(item)};
     const Move move{.first = 1,
                     .last = poured,
@@ -104,15 +104,15 @@ Symbol moulding(int item) {
 
 void addWaiting(Timeline& t, int item) {
     const auto slideIn = [&](const Symbol& look) -> Placement& {
-        Placement& placed = t.add(look).from(stoveLeaves + 1).at(mouldPlace(item)).by(0, 230).passive();
+        Placement& placed = t.add(look).from(stoveLeaves + 1).at(mouldPlace(item)).by(0, -500).passive();
         return placed.key(stoveLeaves + 4).key(firstMouldFrame - 1, Ease::Out).at(mouldPlace(item));
     };
     slideIn(saucer(item, mouldShape.foot));
     slideIn(upturnedMould(item)).until(tapFrame(item) - 1);
-    t.add(jellyBowl().shadow()).frames(firstMouldFrame, tapFrame(item)).at(inBackRow(item)).passive();
+    t.add(jellyBowl().shadow()).frames(firstMouldFrame, tapFrame(item)).at(inFrontRow(item)).passive();
     t.add(jellyBowl().holding(liquidJelly(item)))
         .frames(firstMouldFrame, tapFrame(item))
-        .at(inBackRow(item))
+        .at(inFrontRow(item))
         .passive();
 }
 
@@ -124,7 +124,7 @@ void addTurn(Timeline& t, int item) {
     t.add(turningUp(item)).frame(tap + 1).at(at).passive();
     armDrag(t, tap + 1,
             {.look = jellyBowl().holding(liquidJelly(item)),
-             .from = inBackRow(item),
+             .from = inFrontRow(item),
              .to = at,
              .target = {220, 190}});
     t.add(moulding(item)).from(tap + 2).at(at).passive();

@@ -75,9 +75,9 @@ Symbol saucepan(const props::Tool& spoon) {
     const Contents powdered = plain.with(heap(clearJelly, {}, 1.1));
     const Pourable powder(packet(), packet(), {{-50, -62}, 100, Flow::Powder}, clearJelly);
     const Move fromPacket{.first = powderFrame + 1,
-                          .last = 44,
-                          .start = 29,
-                          .end = 37,
+                          .last = spoonFrame,
+                          .start = 28,
+                          .end = 36,
                           .from = packetPlace - whileCooking,
                           .to = outOfSight};
     Timeline t("Saucepan", firstMouldFrame);
@@ -115,7 +115,7 @@ void addSpoon(Timeline& t, const props::Tool& spoon) {
              .target = mouthArea,
              .item = "bb",
              .since = 1});
-    armStirWith(t, spoon, stirStart, stirEnd, stirEnd + 10, cookingMouth, clearJelly);
+    armStirWith(t, spoon, stirStart, stirEnd, stirEnd + 10, cookingMouth - Point{0, 30}, clearJelly);
 }
 
 Symbol stove(const props::Tool& spoon) {

@@ -21,7 +21,7 @@ namespace {
 constexpr int cookingFrames = 35;
 constexpr Point buttonPlace{0, 66};
 constexpr double buttonSize = 68;
-constexpr double pancakeScale = 0.41;
+constexpr double pancakeScale = 0.38;
 
 Art piece(const char* name, int item) {
     return art(std::string("stepgame/hotplates/") + name, itemColour(item));
@@ -52,7 +52,7 @@ Symbol station(int item) {
 Symbol cooking(int item) {
     constexpr int toss = 17;
     constexpr int landing = 32;
-    constexpr Point lying{0, -12};
+    constexpr Point lying{0, -14};
     Timeline t("Cooking", landing + 8);
     t.add(batter(item)).frames(2, toss).scale(pancakeScale);
     Placement& setting = t.add(pancake(item)).frames(2, toss - 1).at(0, -6).scale(pancakeScale).alpha(0);
