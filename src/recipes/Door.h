@@ -22,7 +22,7 @@ struct Swing {
 /// through.
 void addDoor(engine::Timeline& t, const Door& door, const std::vector<Swing>& swings);
 
-/// An open cupboard door of this height, with a rack for spices.
+/// The inside of a cupboard's or fridge's door.
 engine::Symbol doorInside(engine::Color dye, double width, double height);
 
 }  // namespace recipes

@@ -65,7 +65,7 @@ void addHeat(Timeline& oven, const Cavity& cavity) {
 
 void addFront(Timeline& oven, const Cavity& cavity) {
     const Art glow = art("recipes/oven/glow");
-    addWhileHot(oven, cavity, glow, filling(cavity.box, glow), 0.16);
+    addWhileHot(oven, cavity, glow, filling(cavity.box, glow), 0.07);
 
     const Rect front = cavity.box.grown(doorOverlap);
     const double outwards = cavity.hingedRight ? 1 : -1;

@@ -114,12 +114,13 @@ Timeline bakeTimer() {
     addDial(face, {wound, ringing});
 
     Timeline t("BakeTimer", last);
-    t.add(props::shadow(190, 108)).alpha(0).key(wound - 6).alpha(1);
+    t.add(props::shadow(190, 108)).alpha(0).key(wound - 6).alpha(1).key(ringing).key(last).alpha(0);
     props::trace(t, face, 1, last, [](int frame) {
         const double ring = props::hump(props::progress(frame, ringing, last));
         const double tick = frame > wound && frame < ringing ? props::hump((frame - wound) / 11.0) : 0;
         const double drop = 560 * (1 - props::progress(frame, 1, wound, Ease::Bounce));
-        return props::poseAt({0, -drop - 20 * ring}, 1, 2 * tick + 12 * ring * props::hump(frame / 2.0));
+        return props::poseAt({0, -drop - 40 * props::progress(frame, ringing, last)}, 1,
+                             2 * tick + 12 * ring * props::hump(frame / 2.0));
     }).inStep();
     return t;
 }

@@ -123,8 +123,8 @@ Symbol rack(const CupsPlan& plan) {
     int number = 0;
     for (const Cup& cup : plan.cups) {
         ++number;
-        t.add(props::shadow(84, 64)).at(cup.slot);
-        t.add(numbered("b", number), bottle(Portion(recipeOf(plan.level), number))).at(cup.slot);
+        const Portion portion(recipeOf(plan.level), number);
+        t.add(numbered("b", number), group({props::shadow(84, 64), bottle(portion)})).at(cup.slot);
     }
     return t;
 }
