@@ -12,7 +12,7 @@ const std::vector<Entry> entries{
     {1, 0, Lowered, 0},
     {2, 0, Raised, 500, "butter_Twen"},
     {3, 1, Untouched, 500, "level3_twen", {0.9, {{"bowl_mc", 890}}}},
-    {4, 0, Lowered, 500, "level1_twen", 
+    {4, 0, Lowered, 500, "level1_twen",
      {1, {{"knife_stand", 971.05}, {"knife_shad", 972.3, 371.9}, {"knife_mc", 971.05, 369.3}}}},
     {5, 2, Untouched, 500, "level5_twen", {0.9, {{"bowl_mc", 1022.45}}}},
     {6, 3, Lowered, 500, "level6_twen", {0.9, {{"item3", 1036.05}, {"shadow3", 1039.85}}}},

@@ -36,7 +36,7 @@ const std::vector<Exit> exits{
     {22, 100, Chain, "obj_twen13", {1.2, {{"shadow22 item22", -1000}}}},
     {23, 1500, Curtain},
     {24, 1000, Interstitial},
-    {41, 500, Chain, "next_set_twn3", 
+    {41, 500, Chain, "next_set_twn3",
      {0.6, {{"wall self_mc fridge", 0, -460}, {"obj9-11", -1000}, {"obj12-15", 2000}}}},
     {42, 500, Chain, "obj_twen14", {1.2, {{"bowl_mc1-2", 2000}, {"itm1", -1000}}}},
     {43, 0, Chain, "Finish_func1", {1, {{"knife_stand knife_shad knife_mc", 2000}}}},

@@ -13,6 +13,7 @@ inline constexpr engine::Color batter = props::palette::batter;
 inline constexpr engine::Color frosting = 0xFFF6E4;
 inline constexpr engine::Color pinkFrosting = 0xFFA9C9;
 inline constexpr engine::Color chocolate = props::palette::chocolate;
+inline constexpr engine::Color sieve = props::palette::blue;
 
 /// By bowl number, from 1 at index 0: recipe A's layers and recipe B's rings.
 inline constexpr std::array layers{props::palette::red,   props::palette::orange, props::palette::yellow,

@@ -7,6 +7,7 @@
 #include "props/Tools.h"
 #include "props/Vessel.h"
 #include "recipes/Lifting.h"
+#include "recipes/Looks.h"
 
 namespace recipes {
 
@@ -61,7 +62,7 @@ const Goods& goods() {
         .bakingPowder = pack(bakingPowder),
         .icingSugar = pack(icingSugar),
         .creamCheese = pack(creamCheese),
-        .sieve = {posed(props::sieve(), props::poseAt({-66, 0})), 400, 150, 85},
+        .sieve = {posed(props::sieve(colours::sieve), props::poseAt({-66, 0})), 400, 150, 85},
         .mixer = {posed(props::handMixer(props::palette::orange).still, props::poseAt({}, 1, 32)), 310, 270,
                   104},
         .sprinkles = pack(sprinkles),

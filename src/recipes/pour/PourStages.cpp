@@ -17,11 +17,11 @@ constexpr int chocolateItem = 22;
 Symbol boardForButter() {
     const BowlClip& clip = bowlClip("PutInBowl");
     const props::Move move{.first = 2, .last = clip.segments.front().last, .start = 4};
-    constexpr Pose landed{0, -30, 1.08, 0.88};
+    constexpr Pose landed{0, -14, 1.08, 0.88};
     Timeline t = clip.timeline();
     t.add(butterBoard(Recipe::A).look);
     props::arrive(t, unwrappedButter().look, move, landed);
-    t.add(unwrappedButter().look).from(move.start).pose(landed).key(move.last).at(0, -36).scale(1);
+    t.add(unwrappedButter().look).from(move.start).pose(landed).key(move.last).at(0, -20).scale(1);
     t.add("hit", zone(520, 240));
     return t;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "props/Motion.h"
+#include "recipes/Looks.h"
 
 namespace recipes {
 
@@ -12,7 +13,6 @@ using namespace props;
 namespace {
 
 constexpr int hopFrames = 13;
-constexpr Color sieveDye = palette::blue;
 
 /// The lid on an arc, turning once.
 void addHop(Timeline& t, const Ingredient& pack, Point from, Point to, double lastAlpha) {
@@ -111,7 +111,7 @@ Ware mixer(Side side, Color dye) {
 Ware egg() {
     const Art whole = art("props/ingredients/egg");
     const auto crack = [](Bowl& bowl, const Move& move, const Contents& after) { bowl.crack(move, after); };
-    return {whole, whole, shadow(60, 14), crack};
+    return {whole, whole, nothing(), crack};
 }
 
 Ware pieces(Symbol look) {
@@ -122,14 +122,14 @@ Ware pieces(Symbol look) {
 }
 
 Ware sieve() {
-    const Symbol look = moved(props::sieve(sieveDye), sieveMesh);
+    const Symbol look = moved(props::sieve(colours::sieve), sieveMesh);
     return {look, look, moved(shadow(280), sieveMesh + Point{-28, 78})};
 }
 
 Ware sifted(const Ingredient& ingredient, Point mesh) {
     Ware ware = closed(ingredient);
     ware.action = [=](Bowl& bowl, const Move& move, const Contents& after) {
-        bowl.sift(ingredient, move, after, move.first, mesh, sieveDye);
+        bowl.sift(ingredient, move, after, move.first, mesh, colours::sieve);
     };
     return ware;
 }
