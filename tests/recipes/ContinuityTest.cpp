@@ -1,0 +1,61 @@
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "support/RecipePlayer.h"
+
+namespace {
+
+using support::RecipePlayer;
+
+/// Watches the share of the screen that changes with each step from one stage to the next.
+class Watcher : public engine::Tracked {
+public:
+    explicit Watcher(RecipePlayer& player) : player_(player) {
+        player.stage().on(engine::events::frame, *this, &Watcher::look);
+    }
+
+    /// By the level that was entered.
+    std::map<int, double> jumps;
+
+private:
+    void look() {
+        const engine::Screen& screen = player_.paint();
+        std::vector<std::uint32_t> now(screen.pixels(), screen.pixels() + screen.width() * screen.height());
+        if (!before_.empty() && player_.level() != level_) jumps[player_.level()] = changedShare(now);
+        before_ = std::move(now);
+        level_ = player_.level();
+    }
+
+    double changedShare(const std::vector<std::uint32_t>& now) const {
+        double changed = 0;
+        for (std::size_t i = 0; i < now.size(); ++i) changed += differ(now[i], before_[i]);
+        return changed / static_cast<double>(now.size());
+    }
+
+    static bool differ(std::uint32_t a, std::uint32_t b) {
+        const auto distance = [&](int shift) {
+            return std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF));
+        };
+        return distance(0) + distance(8) + distance(16) > 40;
+    }
+
+    RecipePlayer& player_;
+    std::vector<std::uint32_t> before_;
+    int level_ = 0;
+};
+
+TEST(Continuity, BowlsKeepTheirPlaceAndContentsFromStageToStage) {
+    const std::pair<int, int> stretches[]{{4, 5}, {6, 17}, {19, 23}, {41, 61}};
+    for (const auto& [first, last] : stretches) {
+        RecipePlayer player({.width = 320, .height = 192});
+        player.startAt(first);
+        Watcher watcher(player);
+        player.playUntil(last);
+        player.tick();
+        EXPECT_EQ(watcher.jumps.size(), last - first);
+        for (const auto& [level, share] : watcher.jumps) EXPECT_LT(share, 0.002) << "into level " << level;
+    }
+}
+
+}  // namespace
