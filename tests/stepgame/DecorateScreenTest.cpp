@@ -85,6 +85,22 @@ TEST_F(DecorateScreenTest, ResetBaresTheCakeAndLeavesTheListAlone) {
     EXPECT_EQ(page(), 2);
 }
 
+TEST_F(DecorateScreenTest, SlipsAndPressesBesideTheTilesChooseNothing) {
+    const Point first = player.pointOn(player.inScene("List.List.mc.a1"));
+    const Point second = player.pointOn(player.inScene("List.List.mc.a2"));
+    for (Point end : {second, Point{820, 500}, Point{-40, 900}}) {
+        player.press(first);
+        player.glideTo(end);
+        player.release();
+    }
+    player.tap(second + Point{84, 0});
+    player.tap(Point{820, 500});
+
+    EXPECT_EQ(stored(0), 13);
+    EXPECT_EQ(player.count("sound", "DianJi"), 0);
+    EXPECT_TRUE(player.hinting());
+}
+
 TEST_F(DecorateScreenTest, ShowIsOfferedAfterTwoSeconds) {
     player.tick(50);
     EXPECT_FALSE(player.shown("root.main.showBtn"));

@@ -72,7 +72,9 @@ void addTurn(Timeline& t, int cream, int item) {
     if (item < colourCount) addToss(t, item);
     t.add(landingPancake(item)).frame(frame).pose(layer);
     t.add("outMC", coatClip(item)).frame(frame).pose(layer);
-    t.add(tower::spreadLayer(cream, item)).from(frame + 1).pose(layer);
+    Timeline finished("StillPiece");
+    finished.add(tower::spreadLayer(cream, item));
+    t.add(finished).from(frame + 1).pose(layer).passive();
     t.add(wishBubble(fillingBowl(cream, item))).frame(frame).at(middle + Point{310, -160}).passive();
     t.add("tip", listHint(item, middle)).frame(frame);
     t.add("tip2", hintClip(rubHint(260, 50))).frame(frame).at(middle);

@@ -164,7 +164,7 @@ Item plate(const std::string& name) {
 std::vector<Item> allPlates() {
     std::vector<Item> items;
     for (const char* name :
-         {"flower", "dotted", "gold", "leaf", "heart", "star", "rainbow", "cloud", "melon", "lace", "wood"})
+         {"dotted", "flower", "gold", "leaf", "heart", "star", "rainbow", "cloud", "melon", "lace", "wood"})
         items.push_back(plate(name));
     return items;
 }

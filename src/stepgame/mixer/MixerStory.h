@@ -9,6 +9,7 @@ namespace stepgame::mixer {
 
 inline constexpr int switchOffFrame = 105;
 inline constexpr int bowlDragFrame = 106;
+inline constexpr int jellyFrame = 141;
 inline constexpr int lastFrame = 201;
 /// Of the mixer's bowl.
 inline constexpr engine::Point mixerPlace{290, 550};

@@ -18,6 +18,7 @@ constexpr int switchOnFrame = 42;
 constexpr int lidFrame = 43;
 constexpr int mixerGoneFrame = 115;
 constexpr double dialOnAngle = 130;
+constexpr Color runnyCream = 0xFFEDBE;
 constexpr Color creamWhite = 0xFFF8EA;
 constexpr Point cartonPlace{660, 550};
 constexpr Point overTheBowl = mixerPlace + Point{270, -230};
@@ -39,7 +40,7 @@ Thing sprinkled(Point spot) {
 }
 
 Contents whipped() {
-    return {0.9, creamWhite, {swirl(creamWhite)}};
+    return {0.9, creamWhite, {peaks(creamWhite)}};
 }
 
 std::vector<Flavour> flavours() {
@@ -80,7 +81,7 @@ void addCream(Timeline& t) {
     Timeline story("MixerBowl", lastShown);
     const Move pouring{.first = 2, .last = stirStart, .start = 5, .end = 15, .to = wayOut};
     Bowl(bowl(), {}, mixerPlace)
-        .pour(ingredients::cream, pouring, {0.72, creamWhite, {puddle(creamWhite, {0.55, 0}, 0.5)}})
+        .pour(ingredients::cream, pouring, {0.7, runnyCream, {puddle(runnyCream, {0.55, 0}, 0.5)}})
         .blend(stirStart + 1, stirEnd, whipped())
         .addTo(story);
     t.add(story).until(lastShown).inStep().passive();

@@ -1,10 +1,10 @@
 #include "props/Motion.h"
-#include "props/Pouring.h"
 #include "props/Sparkles.h"
 #include "stepgame/Arming.h"
 #include "stepgame/Fillings.h"
 #include "stepgame/cutting/ChocolateShape.h"
 #include "stepgame/mixer/MixerStory.h"
+#include "stepgame/mixer/TowerSetting.h"
 #include "stepgame/tower/Tower.h"
 
 namespace stepgame::mixer {
@@ -14,84 +14,9 @@ using namespace props;
 
 namespace {
 
-constexpr int towerEntry = 93;
-constexpr int knifeFrame = 116;
-constexpr int jellyFrame = 141;
 constexpr int bananaFrame = 155;
 constexpr int pipingFrame = 156;
 constexpr int figureFrame = 177;
-constexpr Pose towerPose{800, 602, 0.85, 0.85};
-constexpr Point handyPlace{270, 560};
-constexpr Point offLeft{-260, 560};
-constexpr Extent towerArea{480, 560};
-
-/// From the tower's own units to the stage.
-Pose onStage(const Pose& local) {
-    const Point place = towerPose.matrix().map(Point{local.x, local.y});
-    return {place.x, place.y, local.scaleX * towerPose.scaleX, local.scaleY * towerPose.scaleY,
-            local.rotation};
-}
-
-Point placeOf(const Pose& pose) {
-    return {pose.x, pose.y};
-}
-
-Point top() {
-    return placeOf(onStage(tower::layerPose(1)));
-}
-
-/// The look slides in from the left during the frames before its turn.
-void slideIn(Timeline& t, const Symbol& look, Point place, int turn) {
-    Placement& placed = t.add(withShadow(look)).frames(turn - 9, turn - 1).passive();
-    placed.at(offLeft.x, place.y).key(turn - 1, Ease::Out).at(place);
-}
-
-void armDragToTower(Timeline& t, int frame, const Symbol& look, Point from, Point to) {
-    armDrag(t, frame, {.look = look, .from = from, .to = to, .target = towerArea});
-}
-
-Art dollopOfCream() {
-    return art("props/vessels/dollop", tower::whippedCream);
-}
-
-void addPour(Timeline& t) {
-    constexpr int frames = 32;
-    const Pourable cream(bowl(), finishedCream(), {0.15, finishedCream().colour});
-    const Move move{.first = 1, .last = frames, .start = 5, .end = 20, .to = Point{-220, 60}};
-    const Target target{.at = top(), .height = 120, .rise = 30};
-    const Landing landing = landingOf(cream, move, target);
-    Timeline heap("CreamHeap", frames);
-    heap.add(dollopOfCream())
-        .from(landing.first)
-        .at(top())
-        .scale(0.3)
-        .key(landing.last, Ease::Out)
-        .scale(1.4);
-    t.add(playedOnce(heap)).frames(bowlDragFrame + 1, knifeFrame).passive();
-    Timeline pouring("CreamPour", frames);
-    pour(pouring, cream, move, target);
-    t.add(playedOnce(pouring)).frames(bowlDragFrame + 1, jellyFrame).passive();
-}
-
-/// The knife strokes the heap flat, and the cream runs down the sides.
-void addSpreading(Timeline& t) {
-    constexpr int first = knifeFrame + 1;
-    constexpr int flat = first + 13;
-    Placement& heap = t.add(dollopOfCream()).frames(first, flat).at(top()).scale(1.4).passive();
-    heap.key(flat - 3).scale(1.6, 0.5).key(flat).scale(1.6, 0.3).alpha(0);
-
-    Timeline look("PaletteKnife");
-    look.add(art("props/tools/palette_knife", palette::violet)).rotate(-78);
-    slideIn(t, look, handyPlace, knifeFrame);
-    armDragToTower(t, knifeFrame, look, handyPlace, top());
-
-    const Point work = top() - Point{90, 44};
-    Timeline strokes("KnifeStrokes", jellyFrame - first);
-    Placement& knife = strokes.add(look).at(work);
-    knife.key(5).by(100, 12).key(10).by(-170, 4).key(15).by(170, 8).key(19).by(-170, 0);
-    knife.key(jellyFrame - first, Ease::In).at(-180, 160);
-    fromHand(t.add(strokes).frames(first, jellyFrame - 1).inStep().passive(), work);
-}
 
 /// Small things wait on a dish and then hop, one after the other, to their places round the tower.
 struct Serving {
@@ -172,11 +97,10 @@ void addServings(Timeline& t) {
 void addPiping(Timeline& t) {
     constexpr Point place{190, 470};
     constexpr Point tip{0, 130};
-    constexpr double lying = -72;
+    constexpr double lying = -80;
     constexpr int squeeze = 9;
     const Art bag = art("props/tools/piping_bag", Dye::of(0xFFF3DC));
-    Timeline look("PipingBag");
-    look.add(bag).rotate(lying);
+    const Symbol look = lyingDown(bag, lying, 70);
     slideIn(t, look, place, bananaFrame);
     armTap(t, pipingFrame, {.look = look, .at = place, .since = bananaFrame});
 
@@ -212,27 +136,6 @@ void addFigure(Timeline& t) {
 }
 
 }  // namespace
-
-void addTower(Timeline& t) {
-    Placement& stack = t.add(group({tower::plainPlate(), tower::stack()})).from(towerEntry).passive();
-    stack.pose(towerPose).by(800, 0).key(switchOffFrame, Ease::Out).pose(towerPose);
-
-    const Pose spread = onStage(tower::layerPose(1));
-    Placement& glaze = t.add(tower::glaze()).from(knifeFrame + 1).passive().pose(spread).scale(0.3, 0.2);
-    glaze.key(knifeFrame + 12).scale(spread.scaleX, 0.85 * spread.scaleY).by(0, -4);
-    glaze.key(jellyFrame - 2).pose(spread);
-}
-
-void addCoating(Timeline& t) {
-    armDrag(t, bowlDragFrame,
-            {.look = bowl().holding(finishedCream()),
-             .from = mixerPlace,
-             .to = top(),
-             .target = towerArea,
-             .shadow = false});
-    addPour(t);
-    addSpreading(t);
-}
 
 void addGarnishing(Timeline& t) {
     addServings(t);
