@@ -76,8 +76,11 @@ TEST_F(Commands, ADescriptionThatNeverEndsIsClosed) {
     }
     std::string nested = "int_a=1;";
     for (int i = 0; i < 500; ++i) nested = "if(1==1)[" + nested + "];";
+    std::string crowd;
+    for (int i = 0; i < 50000; ++i) crowd += "txt_a:{} ";
 
     const std::string popups[] = {
+        crowd,
         "ctrl_a:{ onStart:'goto=first; goto=first;' }",
         "ctrl_a:{ onEf:'goto=first;' }",
         "unknown_a:{}",
@@ -89,8 +92,8 @@ TEST_F(Commands, ADescriptionThatNeverEndsIsClosed) {
         handOvers = 0;
         open(popup);
         game.tick(CtrlEU::maxJumps + 1);
-        EXPECT_FALSE(game.popupOpen()) << popup;
-        EXPECT_EQ(handOvers, 1) << popup;
+        EXPECT_FALSE(game.popupOpen()) << popup.substr(0, 80);
+        EXPECT_EQ(handOvers, 1) << popup.substr(0, 80);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "privacy/elements/HalButton.h"
 #include "privacy/elements/HalParentsTask.h"
 #include "privacy/elements/HalScroll.h"
+#include "privacy/language/Interpreter.h"
 
 namespace privacy {
 namespace {
@@ -38,6 +39,7 @@ std::shared_ptr<HalEf> createKindOf(std::string_view name) {
 void HalPopup::build(std::string body) {
     dispose();
     for (const Named& element : parseObj(body)) {
+        if (children().size() == maxElements) throw Runaway();
         if (!makeElement(element)) return;
     }
 }

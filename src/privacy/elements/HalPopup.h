@@ -8,9 +8,11 @@ namespace privacy {
 /// The container whose children are the elements of the open popup.
 class HalPopup final : public engine::Node, public IPopupElement {
 public:
+    static constexpr std::size_t maxElements = 200;
+
     HalPopup() { name = "curPopUp"; }
 
-    /// Replaces the elements by those of a popup's body.
+    /// Replaces the elements by those of a popup's body. Throws `Runaway` when they are too many.
     void build(std::string body);
     void dispose() override;
 

@@ -61,10 +61,11 @@ void HalText::setText(std::string_view text) {
     if (!link->color.missing()) look.color = asColor(link->color);
     if (link->size.number() <= largestText) look.size = link->size.integer();
     tf.setFormat(look, link->begin, link->end);
-    if (!link->onPress.empty() && link->begin < link->end) armLink(*link);
+    const std::string words = shown.substr(link->begin, link->end - link->begin);
+    if (!link->onPress.empty() && !words.empty()) armLink(*link, words);
 }
 
-void HalText::armLink(const LinkedText::Link& link) {
+void HalText::armLink(const LinkedText::Link& link, std::string_view words) {
     if (!btn) {
         btn = std::make_shared<HalButton>();
         btn->name = "btn";
@@ -76,24 +77,13 @@ void HalText::armLink(const LinkedText::Link& link) {
     btn->bg.setDefPic("BmpBgDark");
     btn->onPress = link.onPress;
 
-    const Rect box = boxOf(link);
+    const std::size_t last = link.end - codePoints(words).back().size();
+    const Rect box = tf.characterBox(link.begin).united(tf.characterBox(last));
     btn->setPosition(tf.position() + Point{box.x, box.y});
     btn->setWidth(box.width);
     btn->setHeight(box.height);
     btn->setAlpha(0);
     add(btn);
-}
-
-/// Of a link that runs over several lines, the box around all of it.
-Rect HalText::boxOf(const LinkedText::Link& link) const {
-    const std::string shown = tf.text();
-    const std::string_view words =
-        std::string_view(shown).substr(std::min(link.begin, shown.size()), link.end - link.begin);
-    Rect box = tf.characterBox(link.begin);
-    for (const std::string_view character : codePoints(words)) {
-        box = box.united(tf.characterBox(character.data() - shown.data()));
-    }
-    return box;
 }
 
 void HalText::dispose() {

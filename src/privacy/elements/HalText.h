@@ -24,8 +24,7 @@ public:
 
 private:
     void listFormat();
-    void armLink(const LinkedText::Link& link);
-    engine::Rect boxOf(const LinkedText::Link& link) const;
+    void armLink(const LinkedText::Link& link, std::string_view words);
 
     engine::TextFormat format_{.font = "_sans", .bold = true};
     std::string text_;
