@@ -69,6 +69,7 @@ void addCounting(Timeline& t) {
             .at(place + Point{44 * side, 0})
             .scale(0.6);
     }
+    arrows.add("hand", make<Hint>()).hidden();
     t.add("tipp", arrows).frame(countingFrame).passive();
     addHints(t, countingFrame, dragHint(squarePlace(0, 1), onScale), onScale - Point{0, 40});
 }
@@ -151,9 +152,19 @@ void CountedDropsScene::callBack1() {
     arrow.visible = false;
     clip("tiemmc.aa").gotoAndStop(cur);
     burstSparkles(*this, onScale, 130);
+    pointAtNextSquare();
     if (cur < tot) return;
     Tool::stopTip(*this);
     delay(800, *this, &CountedDropsScene::play);
+}
+
+void CountedDropsScene::pointAtNextSquare() {
+    auto& hand = child<Hint>("tipp.hand");
+    for (int number = 1; number <= tot; ++number) {
+        const Node& square = child("a" + std::to_string(number));
+        if (square.visible) return hand.drag(square.position(), onScale);
+    }
+    hand.hide();
 }
 
 }  // namespace stepgame

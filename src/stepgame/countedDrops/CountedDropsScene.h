@@ -13,6 +13,7 @@ private:
     static engine::Timeline timeline();
     void armCountedDrops();
     void callBack1();
+    void pointAtNextSquare();
 
     int cur = 0;
     int tot = 0;
