@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/Player.h"
+#include "players/Player.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    support::Player::reportFault = [](const std::string& fault) {
+    players::Player::reportFault = [](const std::string& fault) {
         ADD_FAILURE() << "fault in the game: " << fault;
     };
     return RUN_ALL_TESTS();

@@ -3,7 +3,7 @@
 #include "ads/AdId.h"
 #include "ads/AdMobAsV3.h"
 #include "ads/ChartboostAs.h"
-#include "support/Player.h"
+#include "players/Player.h"
 #include "support/ScriptedAds.h"
 
 namespace ads {
@@ -53,7 +53,7 @@ struct Interstitials : testing::Test, Tracked {
     }
 
     support::ScriptedAds service;
-    support::Player game;
+    players::Player game;
     Gate gate;
     std::optional<AdMobAsV3> layer;
     std::vector<std::string> heard;
@@ -182,7 +182,7 @@ struct SecondNetwork : testing::Test, Host {
     }
 
     support::ScriptedSecondAds service;
-    support::Player game;
+    players::Player game;
     Gate gate;
     ChartboostAs wrapper{gate, {"id", "signature"}, {}, *this};
     std::vector<bool> sound;
@@ -220,7 +220,7 @@ TEST_F(SecondNetwork, AfterAClickTheSoundComesBackExactlyOnce) {
 
 TEST(AdvertisingIdentifier, TheGameGoesOnWithoutOneAfterThreeSeconds) {
     support::ScriptedAdId service;
-    support::Player game;
+    players::Player game;
     game.platform().adId = &service;
     int received = 0;
     EXPECT_THROW(AdId::instance(), std::logic_error);

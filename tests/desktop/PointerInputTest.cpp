@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "desktop/PointerInput.h"
-#include "support/Player.h"
+#include "players/Player.h"
 
 namespace desktop {
 namespace {
@@ -35,7 +35,7 @@ struct Pointing : testing::Test, Tracked {
     }
 
     const QSizeF halfSize{640, 384};
-    support::Player game;
+    players::Player game;
     PointerInput input{game.stage(), [] {}};
     std::vector<std::string> heard;
 };

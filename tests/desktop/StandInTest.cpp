@@ -2,13 +2,13 @@
 
 #include "ads/AdId.h"
 #include "ads/RateBoxExample.h"
-#include "support/Player.h"
+#include "players/Player.h"
 
 namespace desktop {
 namespace {
 
 struct StandIns : testing::Test {
-    support::Player game{{.demoAds = true}};
+    players::Player game{{.demoAds = true}};
     platform::Stores& stores = game.platform().stores;
 };
 

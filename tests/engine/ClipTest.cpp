@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/Clip.h"
-#include "support/Player.h"
+#include "players/Player.h"
 
 namespace {
 
@@ -9,7 +9,7 @@ using namespace engine;
 using testing::ElementsAre;
 
 struct ClipTest : testing::Test {
-    support::Player game;
+    players::Player game;
     std::vector<std::string> heard;
 
     Timeline::Script say(std::string word) {

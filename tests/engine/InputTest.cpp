@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "support/Player.h"
+#include "players/Player.h"
 
 namespace {
 
@@ -8,7 +8,7 @@ using namespace engine;
 using testing::ElementsAre;
 
 struct InputTest : testing::Test, Tracked {
-    support::Player game;
+    players::Player game;
     std::vector<std::string> heard;
 
     InputTest() {

@@ -3,7 +3,7 @@
 #include "engine/Assets.h"
 #include "engine/Bitmap.h"
 #include "engine/Picture.h"
-#include "support/Player.h"
+#include "players/Player.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ int visibleDifferences(const Screen& a, const Screen& b) {
 }
 
 TEST(Painting, RepaintingWhatChangedGivesTheSamePictureAsPaintingAfresh) {
-    support::Player game;
+    players::Player game;
     Timeline t;
     t.add(sheet(stageRect, 0x336699));
     for (const char* name : {"a", "b", "c"})
@@ -76,7 +76,7 @@ TEST(Painting, RepaintingWhatChangedGivesTheSamePictureAsPaintingAfresh) {
 }
 
 TEST(Painting, EffectsChangeThePixelsTheyShould) {
-    support::Player game;
+    players::Player game;
     Timeline t;
     t.add(sheet(stageRect, 0x000000));
     t.add(sheet({0, 0, 100, 100}, 0xFFFFFF)).crop({0, 0, 50, 100});
@@ -96,7 +96,7 @@ TEST(Painting, EffectsChangeThePixelsTheyShould) {
 }
 
 TEST(Bitmaps, TheDifferenceOfTwoSolidShapesShowsWhereTheyOverlap) {
-    support::Player game;
+    players::Player game;
     const auto left = sheet({0, 0, 30, 20}, 0x123456, 1).create();
     Timeline unseen;
     unseen.add(zone({20, 10, 30, 20})).hidden();
@@ -121,7 +121,7 @@ TEST(Bitmaps, OnlyWholePngAndJpegFilesOfSaneSizeDecode) {
 }
 
 TEST(Pictures, EveryOneDrawsSomethingAndAvoidsWhatTheRendererGetsWrong) {
-    support::Player game;
+    players::Player game;
     for (const std::string& file : assetsIn("art")) {
         const Picture picture(art(file.substr(4, file.size() - 8)));
         const Rect box = picture.extent();

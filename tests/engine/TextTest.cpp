@@ -2,14 +2,14 @@
 
 #include "engine/Bitmap.h"
 #include "engine/Text.h"
-#include "support/Player.h"
+#include "players/Player.h"
 
 namespace {
 
 using namespace engine;
 
 struct TextTest : testing::Test {
-    support::Player game;
+    players::Player game;
     TextField field{400, 200, {.size = 30}};
 
     double widthOf(std::string_view text) {

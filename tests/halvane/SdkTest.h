@@ -7,8 +7,8 @@
 
 #include "halvane/HalVane.h"
 #include "halvane/Host.h"
+#include "players/Player.h"
 #include "server/Server.h"
-#include "support/Player.h"
 
 namespace halvane {
 
@@ -69,7 +69,7 @@ protected:
     server::Server server;
     std::string publisherUrl = server.address();
     QTemporaryDir disk;
-    std::optional<support::Player> player;
+    std::optional<players::Player> player;
 
 private:
     bool isIBA() const override { return adsAllowed; }

@@ -5,7 +5,7 @@
 #include "engine/Assets.h"
 #include "engine/Text.h"
 #include "localization/LocalizationDictionary.h"
-#include "support/Player.h"
+#include "players/Player.h"
 
 namespace localization {
 namespace {
@@ -21,7 +21,7 @@ protected:
         return game.count("log", "[!!!LOCALISATION ERROR!!!] " + message);
     }
 
-    support::Player game;
+    players::Player game;
     Dictionary dictionary;
 };
 

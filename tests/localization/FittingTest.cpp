@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "localization/Fitting.h"
-#include "support/Player.h"
+#include "players/Player.h"
 
 namespace localization {
 namespace {
@@ -19,7 +19,7 @@ protected:
         return field.textWidth() + 5 <= field.width() && field.textHeight() + 5 <= field.height();
     }
 
-    support::Player game;
+    players::Player game;
     engine::Node& holder = game.stage().emplace<engine::Node>();
 };
 

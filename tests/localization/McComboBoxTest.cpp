@@ -2,7 +2,7 @@
 #include <unistd.h>
 
 #include "localization/TranslateClass.h"
-#include "support/Player.h"
+#include "players/Player.h"
 
 namespace localization {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 using engine::TextField;
 
 /// A game that shows nothing but a chooser.
-class Chooser : public support::Player {
+class Chooser : public players::Player {
 public:
     using Player::Player;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "localization/TranslateClass.h"
-#include "support/Player.h"
+#include "players/Player.h"
 
 namespace localization {
 namespace {
@@ -21,7 +21,7 @@ TEST(LanguageChoiceTest, PrefersTheSavedChoiceThenTheDeviceThenEnglish) {
     };
     for (const auto& [device, savedCode, savedFlag, flag, code] : cases) {
         SCOPED_TRACE(testing::Message() << device << ", " << savedCode << ", " << savedFlag);
-        support::Player game({.language = device});
+        players::Player game({.language = device});
         platform::Stores& stores = game.platform().stores;
         if (*savedCode) stores.set("localization", "loc", savedCode);
         if (*savedFlag) stores.set("localization", "flag", savedFlag);
@@ -43,7 +43,7 @@ protected:
         LOC.loadCookiesOrUseOSlangOrSetDefault();
     }
 
-    support::Player game;
+    players::Player game;
     TranslateClass& LOC = TranslateClass::instance();
 };
 

@@ -4,14 +4,14 @@
 
 #include <gmock/gmock.h>
 
+#include "players/Player.h"
 #include "privacy/CtrlEU.h"
 #include "privacy/PrivacyPolicy.h"
-#include "support/Player.h"
 
 namespace privacy {
 
 /// A game with a way to look at the consent system and to answer its popups with the pointer.
-class Parent : public support::Player {
+class Parent : public players::Player {
 public:
     using Player::Player;
 

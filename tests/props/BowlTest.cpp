@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "players/Player.h"
 #include "props/Bowl.h"
-#include "support/Player.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ protected:
 
     std::string picture() { return player.paint().toPng(); }
 
-    support::Player player;
+    players::Player player;
 };
 
 TEST_F(BowlTest, EveryStepEndsLookingLikeItsContentsAtRest) {

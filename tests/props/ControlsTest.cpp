@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "players/Player.h"
 #include "props/Buttons.h"
 #include "props/Hints.h"
 #include "props/Sparkles.h"
-#include "support/Player.h"
 
 namespace props {
 namespace {
@@ -18,7 +18,7 @@ protected:
         return node;
     }
 
-    support::Player player;
+    players::Player player;
 };
 
 TEST_F(Controls, AButtonDipsUnderTheFingerAndStillTakesTheReleaseAtItsRim) {

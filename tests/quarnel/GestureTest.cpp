@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "players/Player.h"
 #include "quarnel/ShakeHelp.h"
 #include "quarnel/help/CircleMoveHelp.h"
 #include "quarnel/help/LineCutHelp.h"
-#include "support/Player.h"
 
 using namespace engine;
 using namespace quarnel;
@@ -40,7 +40,7 @@ protected:
         return Callback(*this, [this] { ++finished; });
     }
 
-    support::Player player;
+    players::Player player;
     int moves = 0;
     int finished = 0;
 };

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "players/Player.h"
 #include "quarnel/MusicController.h"
-#include "support/Player.h"
 
 using quarnel::music;
 
 TEST(MusicController, TwoPlaysInOneFrameSoundAsOneButARestartIsHeard) {
-    support::Player player;
+    players::Player player;
     music().play("Xiao", 1);
     music().play("Xiao", 1);
     EXPECT_EQ(player.count("sound", "Xiao"), 1);
@@ -21,7 +21,7 @@ TEST(MusicController, TwoPlaysInOneFrameSoundAsOneButARestartIsHeard) {
 }
 
 TEST(MusicController, WithoutACountASoundLastsUntilItsOwnPlayerStopsIt) {
-    support::Player player;
+    players::Player player;
     const engine::Channel tune = engine::sounds().play("bgsound");
     music().play("Yeti");
     music().play("Tan", 1);

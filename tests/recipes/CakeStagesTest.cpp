@@ -4,15 +4,15 @@
 
 #include "engine/Picture.h"
 #include "engine/Text.h"
+#include "players/moves/Moves.h"
 #include "recipes/Root.h"
 #include "recipes/cakes/Cakes.h"
-#include "support/moves/Moves.h"
 
 namespace {
 
 using engine::numbered;
 using engine::Point;
-using support::RecipePlayer;
+using players::RecipePlayer;
 
 constexpr Point nowhere{640, 20};
 
@@ -55,7 +55,7 @@ TEST(Topper, TheChosenShapeAndToppingReachTheFinishedCake) {
         EXPECT_EQ(player.count("sound", "brush"), 6);
         EXPECT_EQ(player.count("sound", "towel"), 6 + 9);
 
-        support::moves::chooseDecoration(player, 1, 7);
+        players::moves::chooseDecoration(player, 1, 7);
         player.playStage();
         EXPECT_TRUE(shows(player, "root.cakes", piece));
         EXPECT_EQ(player.clip("root.cakes.crs.grp.choco.a").currentFrame(), topping + 1);
@@ -114,7 +114,7 @@ TEST(Pans, BothHoldWhatGoesIntoTheOven) {
         player.startAt(55);
         player.shape = static_cast<int>(shape);
         player.missesFirst = true;
-        support::moves::fillPans(player);
+        players::moves::fillPans(player);
         player.tick(30);
         EXPECT_EQ(player.count("sound", "pour"), 14);
         for (const int pan : {1, 2}) {
@@ -157,7 +157,7 @@ TEST(Cream, EachShapeIsCoatedAndPipedAndKeepsItsLookForTheDecoration) {
         player.missesFirst = true;
         player.startAt(59);
         player.playUntil(61);
-        support::moves::coatCake(player);
+        players::moves::coatCake(player);
         player.waitUntil("the piping", [&] { return player.shown("root.cone_mv"); });
         EXPECT_EQ(player.count("sound", "pour"), 2 + 2);
         EXPECT_EQ(player.count("sound", "towel"), strokes);
@@ -189,7 +189,7 @@ TEST(Decoration, EveryCategoryHasEightLooksAndLeavesTheOthersAlone) {
         for (std::size_t category = 0; category < parts.size(); ++category) {
             std::set<std::string> looks;
             for (int item = 1; item <= 8; ++item) {
-                support::moves::chooseDecoration(player, static_cast<int>(category) + 1, item);
+                players::moves::chooseDecoration(player, static_cast<int>(category) + 1, item);
                 player.tick(20);
                 looks.insert(lookOf(player, cake + "." + parts[category]));
             }
@@ -209,7 +209,7 @@ TEST(Decoration, EveryCategoryHasEightLooksAndLeavesTheOthersAlone) {
 TEST(Decoration, HastyPressesActOnWhatThePanelShows) {
     RecipePlayer player;
     player.startAt(25);
-    support::moves::chooseDecoration(player, 3, 2);
+    players::moves::chooseDecoration(player, 3, 2);
     player.tap("root.obj5");
     player.tap("root.item_panel.itms.a4");
     EXPECT_EQ(player.clip("root.cakes.crs.grp.nuts").currentFrame(), 4);

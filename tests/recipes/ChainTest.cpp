@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "players/RecipePlayer.h"
 #include "recipes/Chain.h"
 #include "recipes/Root.h"
-#include "support/RecipePlayer.h"
 
 namespace {
 
-using support::RecipePlayer;
+using players::RecipePlayer;
 
 long framesUntil(RecipePlayer& player, const std::function<bool()>& condition) {
     const long start = player.runtime().frame();

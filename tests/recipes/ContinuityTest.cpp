@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/RecipePlayer.h"
+#include "players/RecipePlayer.h"
 
 namespace {
 
-using support::RecipePlayer;
+using players::RecipePlayer;
 
 /// Watches the share of the screen that changes with each step from one stage to the next.
 class Watcher : public engine::Tracked {

@@ -1,14 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "players/moves/Moves.h"
 #include "recipes/Root.h"
 #include "recipes/fetching/Larder.h"
-#include "support/moves/Moves.h"
 
 namespace {
 
 using engine::numbered;
 using engine::Point;
-using support::RecipePlayer;
+using players::RecipePlayer;
 using testing::ElementsAre;
 
 std::vector<int> doorFrames(RecipePlayer& player) {
@@ -98,7 +98,7 @@ TEST(Larder, TheSecondSetMissesUntilItsTurn) {
     EXPECT_EQ(player.node("root.du11").position(), (Point{525.3, 71.7}));
     EXPECT_EQ(recipes::state().nxt, 1);
 
-    for (int item = 8; item >= 1; --item) support::moves::fetchFromLarder(player, item);
+    for (int item = 8; item >= 1; --item) players::moves::fetchFromLarder(player, item);
     EXPECT_TRUE(player.shown("root.hide_mc"));
     player.drag("root.out11", Point{513, 660});
     EXPECT_EQ(recipes::state().nxt, 10);
@@ -107,7 +107,7 @@ TEST(Larder, TheSecondSetMissesUntilItsTurn) {
 TEST(Larder, AFetchedThingIsGoneFromItsCompartment) {
     RecipePlayer player;
     player.startAt(41);
-    support::moves::fetchFromLarder(player, 1);
+    players::moves::fetchFromLarder(player, 1);
     EXPECT_FALSE(player.pressable(("root." + recipes::pathOfItem(1))));
 
     player.tap("root.fridge.door1.dr1");

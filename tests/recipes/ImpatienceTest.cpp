@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "support/RecipePlayer.h"
+#include "players/RecipePlayer.h"
 
 namespace {
 
 using engine::Node;
 using engine::Point;
-using support::RecipePlayer;
+using players::RecipePlayer;
 
 void collect(const Node& node, const std::function<bool(const Node&)>& wanted,
              std::vector<std::string>& paths) {

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/Drawing.h"
+#include "players/RecipePlayer.h"
 #include "recipes/knife/HitTest.h"
-#include "support/RecipePlayer.h"
 
 namespace {
 
 using engine::Point;
 using engine::Rect;
+using players::RecipePlayer;
 using recipes::HitTest;
-using support::RecipePlayer;
 
 TEST(Knife, EachRecipeCutsItsSegmentsAndPoursThePieces) {
     for (const auto& [level, cuts] : {std::pair{4, 3}, {43, 4}}) {
@@ -80,7 +80,7 @@ TEST_F(CutLine, AStrokeThatEndsBetweenTwoFramesCounts) {
 }
 
 TEST(HitTest, FindsWhatBothObjectsDraw) {
-    support::Player game;
+    players::Player game;
     engine::Node& still = game.stage().add(engine::zone(Rect{100, 100, 40, 40}).create());
     engine::Node& moved = game.stage().add(engine::zone(Rect{0, 0, 20, 20}).create());
 

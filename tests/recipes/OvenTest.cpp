@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "support/RecipePlayer.h"
+#include "players/RecipePlayer.h"
 
 namespace {
 
 using engine::Point;
-using support::RecipePlayer;
+using players::RecipePlayer;
 
 constexpr Point farAway{4, 760};
 

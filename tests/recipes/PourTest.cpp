@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "players/RecipePlayer.h"
 #include "recipes/Root.h"
-#include "support/RecipePlayer.h"
 
 namespace {
 
 using engine::Point;
-using support::RecipePlayer;
+using players::RecipePlayer;
 using testing::ElementsAreArray;
 
 constexpr Point farAway{4, 760};

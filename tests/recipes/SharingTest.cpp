@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "support/RecipePlayer.h"
+#include "players/RecipePlayer.h"
 
 namespace {
 
 using engine::Point;
-using support::RecipePlayer;
+using players::RecipePlayer;
 
 Point middleOf(RecipePlayer& player, const std::string& path) {
     return player.node("root." + path).stageBox().centre();

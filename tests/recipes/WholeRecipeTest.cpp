@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "players/RecipePlayer.h"
 #include "recipes/Root.h"
-#include "support/RecipePlayer.h"
 
 namespace {
 
+using players::RecipePlayer;
 using recipes::Recipe;
-using support::RecipePlayer;
 
 constexpr Recipe bothRecipes[]{Recipe::A, Recipe::B};
 

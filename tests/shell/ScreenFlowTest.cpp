@@ -149,14 +149,14 @@ TEST_F(Screens, ACachedInterstitialOnTheEndScreenNeedsNoResumeTap) {
 }
 
 TEST(Language, ChosenByTouchItRelabelsPlayAndSurvivesARestart) {
-    const auto caption = [](support::Player& player) {
+    const auto caption = [](players::Player& player) {
         player.waitUntilPressable("root.title_mc.btnPlay");
         return player.stage().child<engine::TextField>("root.title_mc.btnPlay.pulse.look.label.txt").text();
     };
     const headless::Options options{.dataDir = std::filesystem::path(testing::TempDir()) /
                                                ("kitchen-language-" + std::to_string(getpid()))};
     {
-        support::Player player(options);
+        players::Player player(options);
         player.start();
         EXPECT_EQ(caption(player), "PLAY");
         player.tap(player.pointIn("root.language_mc.locBox.flag"));
@@ -165,7 +165,7 @@ TEST(Language, ChosenByTouchItRelabelsPlayAndSurvivesARestart) {
         EXPECT_EQ(caption(player), "SPIELEN");
     }
     {
-        support::Player player(options);
+        players::Player player(options);
         player.start();
         EXPECT_EQ(caption(player), "SPIELEN");
     }

@@ -4,8 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include "players/Player.h"
 #include "shell/GameMain.h"
-#include "support/Player.h"
 #include "support/ScriptedAds.h"
 
 namespace shell {
@@ -59,7 +59,7 @@ protected:
     static constexpr std::string_view playButton = "root.title_mc.btnPlay";
 
     support::ScriptedAds ads;
-    support::Player player;
+    players::Player player;
 };
 
 }  // namespace shell

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "players/StepPlayer.h"
 #include "quarnel/MusicController.h"
-#include "support/StepPlayer.h"
 
 using namespace engine;
 using namespace stepgame;
@@ -28,7 +28,7 @@ protected:
         player.tap("leaveui.resume_ui");
     }
 
-    support::StepPlayer player;
+    players::StepPlayer player;
 };
 
 TEST_P(BadInputTest, TheSceneCanBeFinishedThoughEveryGestureIsFirstBrokenOff) {

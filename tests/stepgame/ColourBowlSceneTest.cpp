@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "players/StepPlayer.h"
 #include "quarnel/DataVo.h"
 #include "quarnel/MusicController.h"
-#include "support/StepPlayer.h"
 
 using namespace stepgame;
 
 TEST(ColourBowlScene, EachCreamIsRememberedAndGetsSevenSyrups) {
     for (int cream : {1, 2, 3}) {
-        support::StepPlayer player;
+        players::StepPlayer player;
         player.startAt(colourBowlFrame, {.cream = cream % 3 + 1});
         player.playScene({.cream = cream});
         EXPECT_EQ(quarnel::DataVo::instance().selectColorIndex, cream);
@@ -18,7 +18,7 @@ TEST(ColourBowlScene, EachCreamIsRememberedAndGetsSevenSyrups) {
 }
 
 TEST(ColourBowlScene, OnlyTheWantedSyrupLetGoOverTheBowlCounts) {
-    support::StepPlayer player;
+    players::StepPlayer player;
     player.startAt(colourBowlFrame);
     player.tapOn(13, "bowMC.bow2");
     player.dragOn(20);

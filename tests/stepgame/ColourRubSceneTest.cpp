@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "players/StepPlayer.h"
 #include "stepgame/lists/ItemCursor.h"
-#include "support/StepPlayer.h"
 
 using namespace engine;
 using namespace stepgame;
@@ -24,7 +24,7 @@ protected:
         for (int move = 0; move < moves; ++move) player.stage().move(place + Point{move % 2 * 9.0, 0});
     }
 
-    support::StepPlayer player;
+    players::StepPlayer player;
 };
 
 TEST_F(ColourRubSceneTest, OnlyTheWantedFillingSpreadsAndOnlyOnThePancake) {

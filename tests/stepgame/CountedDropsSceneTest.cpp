@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/StepPlayer.h"
+#include "players/StepPlayer.h"
 
 TEST(CountedDropsScene, TheScaleCountsSquaresInAnyOrderAndThenPauses) {
-    support::StepPlayer player;
+    players::StepPlayer player;
     player.startAt(stepgame::countedDropsFrame);
     player.runtime().run([&] { player.scene().gotoAndStop(29); });
     const auto count = [&] { return player.scene().clip("tiemmc.aa").currentFrame(); };

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "players/StepPlayer.h"
 #include "quarnel/DataVo.h"
-#include "support/StepPlayer.h"
 
 namespace {
 
 TEST(CuttingScene, EachPatternTakesItsLinesAndThenRests) {
     for (const auto [pattern, lines] : {std::array{1, 12}, {2, 14}, {3, 10}}) {
-        support::StepPlayer player;
+        players::StepPlayer player;
         player.startAt(stepgame::cuttingFrame, {.chocolate = 2, .pattern = pattern % 3 + 1});
         player.playScene({.chocolate = 1, .pattern = pattern});
         EXPECT_EQ(quarnel::DataVo::instance().selectSQIndex, 1);
@@ -21,7 +21,7 @@ TEST(CuttingScene, EachPatternTakesItsLinesAndThenRests) {
 }
 
 TEST(CuttingScene, OnlyTheFirstClickChooses) {
-    support::StepPlayer player;
+    players::StepPlayer player;
     player.startAt(stepgame::cuttingFrame);
     player.waitForArming(13);
     const engine::Point white = player.pointOn(player.inScene("mc1"));

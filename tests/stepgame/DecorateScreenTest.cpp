@@ -4,8 +4,8 @@
 
 #include "engine/Bitmap.h"
 #include "engine/Text.h"
+#include "players/StepPlayer.h"
 #include "quarnel/DataVo.h"
-#include "support/StepPlayer.h"
 
 using namespace engine;
 using namespace stepgame;
@@ -32,7 +32,7 @@ protected:
         return picture.toPng();
     }
 
-    support::StepPlayer player;
+    players::StepPlayer player;
 };
 
 TEST_F(DecorateScreenTest, EveryItemIsStoredAndChangesTheCakeInItsOwnWay) {

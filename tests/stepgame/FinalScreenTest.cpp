@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Bitmap.h"
-#include "support/StepPlayer.h"
+#include "players/StepPlayer.h"
 
 using namespace engine;
 using namespace stepgame;
@@ -38,7 +38,7 @@ protected:
         return found;
     }
 
-    support::StepPlayer player;
+    players::StepPlayer player;
 };
 
 TEST_F(FinalScreenTest, TheCakeShowsEachChoice) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/StepPlayer.h"
+#include "players/StepPlayer.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ protected:
 
     int frameOf(const char* name) { return player.scene().clip(name).currentFrame(); }
 
-    support::StepPlayer player;
+    players::StepPlayer player;
 };
 
 TEST_F(FridgeSceneTest, OnlyTheDoorPressedLastIsOpen) {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "support/StepPlayer.h"
+#include "players/StepPlayer.h"
 
 namespace {
 
 TEST(MixerScene, TheMixerRunsFromTheStirUntilTheEnd) {
-    support::StepPlayer player;
+    players::StepPlayer player;
     player.startAt(stepgame::mixerFrame);
     player.waitForArming(1);
     const engine::Weak<engine::Clip> running = &player.scene().clip("runMC");

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "players/Player.h"
 #include "stepgame/Fillings.h"
 #include "stepgame/lists/ScrollList.h"
-#include "support/Player.h"
 
 using namespace engine;
 using namespace stepgame;
@@ -10,7 +10,7 @@ using namespace stepgame;
 namespace {
 
 TEST(ScrollList, OpensOnItsLastStopAndLeadsToEveryItem) {
-    support::Player player;
+    players::Player player;
     Timeline scene;
     addScrollList(scene, {110, -406, -582}, jelly);
     player.runtime().run([&] { player.stage().add(Symbol(scene).create()).name = "scene"; });

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/Text.h"
-#include "support/StepPlayer.h"
+#include "players/StepPlayer.h"
 
 using engine::numbered;
 
 TEST(SevenBowlsScene, TheLadleWaitsUntilSevenDifferentBowlsHaveTheirColour) {
-    support::StepPlayer player;
+    players::StepPlayer player;
     player.startAt(stepgame::sevenBowlsFrame);
     player.runtime().run([&] { player.scene().gotoAndStop(89); });
     const auto touch = [&](int bowl) { player.touchOn(89, numbered("bow_", bowl)); };

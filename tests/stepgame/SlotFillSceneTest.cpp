@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Text.h"
-#include "support/StepPlayer.h"
+#include "players/StepPlayer.h"
 
 using engine::numbered;
 
@@ -21,7 +21,7 @@ protected:
     bool shown(std::string_view path) { return player.shown(player.inScene(path)); }
     int frameOf(std::string_view path) { return player.scene().clip(path).currentFrame(); }
 
-    support::StepPlayer player;
+    players::StepPlayer player;
 };
 
 TEST_F(SlotFillSceneTest, EachCupCountsOnceAndOnlyOneIsFilledAtATime) {

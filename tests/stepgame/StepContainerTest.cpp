@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "players/StepPlayer.h"
 #include "quarnel/API.h"
 #include "quarnel/MusicController.h"
-#include "support/StepPlayer.h"
 
 using namespace engine;
 using namespace stepgame;
@@ -20,7 +20,7 @@ protected:
 
     int frame() { return player.container().currentFrame(); }
 
-    support::StepPlayer player;
+    players::StepPlayer player;
 };
 
 TEST_F(StepContainerTest, RapidPressesOnNextMoveOnOnceAndSilenceTheScene) {

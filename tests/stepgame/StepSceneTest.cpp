@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "players/StepPlayer.h"
 #include "quarnel/MusicController.h"
-#include "support/StepPlayer.h"
 
 using namespace engine;
 using namespace stepgame;
@@ -20,7 +20,7 @@ protected:
         player.runtime().run([&] { player.scene().gotoAndStop(sceneFrame); });
     }
 
-    support::StepPlayer player;
+    players::StepPlayer player;
 };
 
 TEST_F(StepSceneTest, AnItemLetGoElsewhereGoesBackUprightAndStaysArmed) {

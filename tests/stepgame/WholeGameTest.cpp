@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/Bitmap.h"
+#include "players/StepPlayer.h"
 #include "quarnel/DataVo.h"
-#include "support/StepPlayer.h"
 
 using namespace engine;
 using namespace stepgame;
+using players::StepChoices;
 using quarnel::DataVo;
-using support::StepChoices;
 
 namespace {
 
@@ -36,7 +36,7 @@ protected:
                 frameOf("LV4")};
     }
 
-    support::StepPlayer player;
+    players::StepPlayer player;
 };
 
 /// Of every eighth pixel each way in the area.

@@ -4,12 +4,12 @@
 #include <ostream>
 #include <utility>
 
-#include "support/GamePlayer.h"
+#include "players/GamePlayer.h"
 
 namespace bench {
 
 void writeScript(std::ostream& out, int rounds) {
-    support::GamePlayer player;
+    players::GamePlayer player;
     long written = 0;
     const auto catchUp = [&] {
         const long frames = player.runtime().frame() - std::exchange(written, player.runtime().frame());

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "support/RecipePlayer.h"
-#include "support/StepPlayer.h"
+#include "players/RecipePlayer.h"
+#include "players/StepPlayer.h"
 
-namespace support {
+namespace players {
 
 /// Plays any of the three modes, and from one to the next.
 class GamePlayer final : public RecipePlayer, public StepPlayer {
@@ -16,4 +16,4 @@ public:
     void leaveMode(int mode);
 };
 
-}  // namespace support
+}  // namespace players

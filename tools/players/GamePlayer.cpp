@@ -1,6 +1,6 @@
-#include "support/GamePlayer.h"
+#include "players/GamePlayer.h"
 
-namespace support {
+namespace players {
 
 void GamePlayer::playMode(int mode) {
     if (mode > 1) return playRecipe(mode == 2 ? recipes::Recipe::A : recipes::Recipe::B);
@@ -13,4 +13,4 @@ void GamePlayer::leaveMode(int mode) {
     pressPlay();
 }
 
-}  // namespace support
+}  // namespace players

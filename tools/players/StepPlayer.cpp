@@ -1,4 +1,4 @@
-#include "support/StepPlayer.h"
+#include "players/StepPlayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "stepgame/lists/ScrollList.h"
 #include "stepgame/slotFill/PagedList.h"
 
-namespace support {
+namespace players {
 
 using namespace engine;
 
@@ -142,4 +142,4 @@ void StepPlayer::stirOn(int frame, int lastFrame) {
     release();
 }
 
-}  // namespace support
+}  // namespace players

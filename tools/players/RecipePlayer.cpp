@@ -1,12 +1,12 @@
-#include "support/RecipePlayer.h"
+#include "players/RecipePlayer.h"
 
 #include <algorithm>
 
+#include "players/moves/Moves.h"
 #include "recipes/Root.h"
 #include "recipes/Stages.h"
-#include "support/moves/Moves.h"
 
-namespace support {
+namespace players {
 
 using engine::Point;
 using recipes::Recipe;
@@ -123,4 +123,4 @@ Point RecipePlayer::farFrom(const std::string& target) {
             engine::stageHeight - 2};
 }
 
-}  // namespace support
+}  // namespace players

@@ -1,7 +1,7 @@
+#include "players/moves/Moves.h"
 #include "recipes/sharing/Portions.h"
-#include "support/moves/Moves.h"
 
-namespace support::moves {
+namespace players::moves {
 
 using engine::numbered;
 
@@ -24,4 +24,4 @@ void dripColours(RecipePlayer& player) {
     }
 }
 
-}  // namespace support::moves
+}  // namespace players::moves

@@ -3,10 +3,10 @@
 #include <map>
 
 #include "engine/Text.h"
+#include "players/StepPlayer.h"
 #include "stepgame/cutting/ChocolateShape.h"
-#include "support/StepPlayer.h"
 
-namespace support {
+namespace players {
 namespace {
 
 using namespace engine;
@@ -211,4 +211,4 @@ void StepPlayer::playScene(const StepChoices& choices) {
     if (frame <= mixerFrame) waitUntil("the win overlay", [&] { return won(); });
 }
 
-}  // namespace support
+}  // namespace players

@@ -1,10 +1,10 @@
-#include "support/Player.h"
+#include "players/Player.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iostream>
 
-namespace support {
+namespace players {
 namespace {
 
 using engine::Node;
@@ -148,4 +148,4 @@ int Player::count(std::string_view kind, std::string_view what) {
         happenings(), [&](const headless::Happening& h) { return h.kind == kind && h.what == what; }));
 }
 
-}  // namespace support
+}  // namespace players

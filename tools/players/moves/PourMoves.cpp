@@ -1,7 +1,7 @@
+#include "players/moves/Moves.h"
 #include "recipes/Root.h"
-#include "support/moves/Moves.h"
 
-namespace support::moves {
+namespace players::moves {
 
 using engine::numbered;
 
@@ -26,4 +26,4 @@ void crackEggsFromBox(RecipePlayer& player) {
 
 void watch(RecipePlayer&) {}
 
-}  // namespace support::moves
+}  // namespace players::moves

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "players/Player.h"
 #include "stepgame/StepContainer.h"
-#include "support/Player.h"
 
-namespace support {
+namespace players {
 
 struct StepChoices {
     /// 1 vanilla, 2 strawberry, 3 chocolate.
@@ -60,4 +60,4 @@ public:
     void falseStart(engine::Point at);
 };
 
-}  // namespace support
+}  // namespace players

@@ -6,7 +6,7 @@
 #include "engine/Clip.h"
 #include "headless/HeadlessGame.h"
 
-namespace support {
+namespace players {
 
 /// A game and a finger. Paths are names below the stage: "root.bowl_mc.hit".
 /// What cannot be done throws, which fails the test; so does any fault in the game.
@@ -57,4 +57,4 @@ public:
     int count(std::string_view kind, std::string_view what);
 };
 
-}  // namespace support
+}  // namespace players

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "players/Player.h"
 #include "recipes/Levels.h"
-#include "support/Player.h"
 
-namespace support {
+namespace players {
 
 /// Plays the recipes with the pointer alone. The moves of each kind of stage are in `moves/`.
 class RecipePlayer : public virtual Player {
@@ -45,4 +45,4 @@ private:
     engine::Point farFrom(const std::string& target);
 };
 
-}  // namespace support
+}  // namespace players

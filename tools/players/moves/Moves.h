@@ -1,9 +1,9 @@
 #pragma once
 
-#include "support/RecipePlayer.h"
+#include "players/RecipePlayer.h"
 
 /// What a finger does on each kind of stage, from its entry to its last action.
-namespace support::moves {
+namespace players::moves {
 
 void emptyCupboard(RecipePlayer& player);
 void unwrapButter(RecipePlayer& player);
@@ -29,4 +29,4 @@ void decorate(RecipePlayer& player);
 /// One step of `decorate`.
 void chooseDecoration(RecipePlayer& player, int category, int item);
 
-}  // namespace support::moves
+}  // namespace players::moves

@@ -1,6 +1,6 @@
-#include "support/moves/Moves.h"
+#include "players/moves/Moves.h"
 
-namespace support::moves {
+namespace players::moves {
 
 using engine::numbered;
 
@@ -31,4 +31,4 @@ void bakeMarbleCakes(RecipePlayer& player) {
     tapDoor(player);
 }
 
-}  // namespace support::moves
+}  // namespace players::moves

@@ -1,8 +1,8 @@
 #include "engine/Text.h"
+#include "players/moves/Moves.h"
 #include "recipes/cakes/Cakes.h"
-#include "support/moves/Moves.h"
 
-namespace support::moves {
+namespace players::moves {
 
 using engine::numbered;
 
@@ -58,4 +58,4 @@ void decorate(RecipePlayer& player) {
     player.tap("root.done.done_mc");
 }
 
-}  // namespace support::moves
+}  // namespace players::moves

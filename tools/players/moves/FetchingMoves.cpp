@@ -1,7 +1,7 @@
+#include "players/moves/Moves.h"
 #include "recipes/fetching/Larder.h"
-#include "support/moves/Moves.h"
 
-namespace support::moves {
+namespace players::moves {
 
 using engine::numbered;
 
@@ -26,4 +26,4 @@ void emptyLarder(RecipePlayer& player) {
     for (int item = 1; item <= recipes::larderItems; ++item) fetchFromLarder(player, item);
 }
 
-}  // namespace support::moves
+}  // namespace players::moves

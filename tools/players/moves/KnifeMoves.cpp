@@ -1,6 +1,6 @@
-#include "support/moves/Moves.h"
+#include "players/moves/Moves.h"
 
-namespace support::moves {
+namespace players::moves {
 
 using engine::numbered;
 
@@ -17,4 +17,4 @@ void cutButter(RecipePlayer& player) {
     }
 }
 
-}  // namespace support::moves
+}  // namespace players::moves
