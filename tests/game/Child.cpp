@@ -13,10 +13,10 @@ using namespace engine;
 namespace {
 
 /// Longer than anything that the game shows between two actions.
-constexpr int patienceFrames = 25 * frameRate;
+constexpr int patienceFrames = 15 * frameRate;
 /// A hand that stays down for longer than any stroke is stirring.
 constexpr std::size_t longestStroke = 72;
-constexpr int mostRepeats = 12;
+constexpr int mostRepeats = 8;
 constexpr double sameSpot = 12;
 
 /// The crosses, and the buttons that plainly lead back to the game.

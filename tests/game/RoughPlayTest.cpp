@@ -13,6 +13,17 @@
 namespace game {
 namespace {
 
+using engine::Node;
+using Paths = std::vector<std::string>;
+
+/// The buttons that close an ad or end a screen of choices at one press.
+const Paths waysOn{"standin.standin_close",
+                   "standin.standin_later",
+                   "standin.standin_rate",
+                   "standin.standin_never",
+                   "root.done",
+                   "root.main.showBtn"};
+
 int setting(const char* variable, int usual) {
     const char* value = std::getenv(variable);
     return value ? std::stoi(value) : usual;
@@ -41,6 +52,7 @@ public:
             monkey_.spared = {"root.lev"};
             playThrough();
         }
+        monkey_.spared.clear();
         linger({"root.lev"});
         closeDialogsAndTap(engine::numbered("root.lev", mode));
         for (const std::string& due : placesOf(mode)) {
@@ -61,27 +73,41 @@ public:
     }
 
 private:
-    /// The child must make sense of whatever each bout leaves. Where it gets no further, the monkey keeps out
-    /// of it, since a lucky prank would hide a hint that leads nowhere.
     void playThrough() {
         constexpr int roughTurns = 150;
         const std::string here = place();
-        const auto left = [&] { return place() != here; };
-        for (int turn = 0; !left(); ++turn) {
+        linger(waysOn, 3);
+        for (int turn = 0; place() == here; ++turn) {
             if (turn == 2 * roughTurns) throw std::runtime_error(here + " never ends");
-            const bool rough = turn == 0 || (turn < roughTurns && !child_.repeating());
-            if (rough) bout(1 + monkey_.roll(longestBout));
-            const auto gesture = child_.watch(left);
-            if (!gesture) break;
-            if (rough && !child_.repeating() && monkey_.roll(5) == 0) {
-                child_.begin(*gesture, monkey_.roll(101) / 100.0);
-            } else {
-                child_.perform(*gesture);
-            }
-            for (int pause = monkey_.roll(3) * monkey_.roll(20); pause > 0 && !left(); --pause)
-                player_.tick();
+            // Where the child gets no further the monkey keeps out, or a lucky prank would hide a bad hint.
+            const bool rough = turn < roughTurns && !child_.repeating();
+            if (rough) monkeysTurn();
+            if (place() == here) childsTurn(rough && monkey_.roll(5) == 0);
         }
         ears_.listen();
+    }
+
+    /// Half of its turns last through all that the child's gesture has set going.
+    void monkeysTurn() {
+        const std::string here = place();
+        for (int pause = monkey_.roll(3) * monkey_.roll(10); pause > 0 && place() == here; --pause)
+            player_.tick();
+        if (place() == here) bout(1 + monkey_.roll(longestBout));
+        if (monkey_.roll(2)) return;
+        for (int more = 20; more > 0 && place() == here && hands().empty(); --more) bout(4);
+    }
+
+    /// A popup or an ad that comes up meanwhile goes to the monkey first.
+    void childsTurn(bool brokenOff) {
+        const std::string here = place();
+        const Node* const known = frontDialog();
+        const auto surprised = [&] { return frontDialog() && frontDialog() != known; };
+        const auto gesture = child_.watch([&] { return place() != here || surprised(); });
+        if (gesture) {
+            brokenOff ? child_.begin(*gesture, monkey_.roll(101) / 100.0) : child_.perform(*gesture);
+        } else if (place() == here) {
+            linger(waysOn, 3);
+        }
     }
 
     /// It ends early when the game moves on.
@@ -92,14 +118,15 @@ private:
         inputsByPlace_[here] += inputs() - before;
         monkey_.comeBack();
         ears_.listen();
-        if (monkey_.roll(4) == 0) player_.paint();
+        if (monkey_.roll(8) == 0) player_.paint();
     }
 
     /// For screens that the first good press would end.
-    void linger(std::vector<std::string> exits) {
-        monkey_.spared = std::move(exits);
-        bout(12 * longestBout);
-        monkey_.spared.clear();
+    void linger(const Paths& exits, int bouts = 12) {
+        const Paths spared = monkey_.spared;
+        monkey_.spared.insert(monkey_.spared.end(), exits.begin(), exits.end());
+        bout(bouts * longestBout);
+        monkey_.spared = spared;
     }
 
     void closeDialogsAndTap(const std::string& button) {
@@ -109,7 +136,8 @@ private:
 
     void leaveEndScreen(int mode) {
         const std::string replay = mode == 1 ? "root.main.btnReplay" : "root.play_again_btn";
-        linger({replay, "root.another_btn"});
+        // Each photograph costs as much as a whole scene.
+        linger({replay, "root.another_btn", "root.main.btnSave"});
         monkey_.spared = {"root.lev"};
         bout(longestBout);
         if (place() == endScreen) closeDialogsAndTap(replay);
