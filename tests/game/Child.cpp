@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Places.h"
+#include "Targets.h"
 
 namespace game {
 
@@ -61,7 +62,7 @@ std::optional<Gesture> Child::watch(const std::function<bool()>& enough) {
 }
 
 void Child::begin(const Gesture& gesture, double share) {
-    beforeGesture(gesture);
+    expectEasyToHit(gesture);
     player_.press(gesture.front());
     trace(gesture, static_cast<std::size_t>(share * static_cast<double>(gesture.size())));
 }

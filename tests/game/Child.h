@@ -12,13 +12,11 @@ namespace game {
 using Gesture = std::vector<engine::Point>;
 
 /// Plays by what is on the screen and knows nothing of stages or scenes: it watches a hint hand and does the
-/// same. It throws when it is shown nothing for long, or the same thing again and again.
+/// same. It fails the test when a target is hard to hit, and throws when it is shown nothing for long, or the
+/// same thing again and again.
 class Child {
 public:
     explicit Child(support::Player& player) : player_(player) {}
-
-    /// Is told of each gesture just before the finger comes down.
-    std::function<void(const Gesture&)> beforeGesture = [](const Gesture&) {};
 
     /// Lifts the finger and lets frames pass, closing what dialogs have no hint, until a hand has shown a
     /// whole gesture. Gives up without one as soon as `enough` holds.
