@@ -4,7 +4,7 @@
 #include <random>
 
 #include "Sight.h"
-#include "support/Player.h"
+#include "players/Player.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ using Gesture = std::vector<engine::Point>;
 /// same thing again and again.
 class Child {
 public:
-    explicit Child(support::Player& player) : player_(player) {}
+    explicit Child(players::Player& player) : player_(player) {}
 
     /// Lifts the finger and lets frames pass, closing what dialogs have no hint, until a hand has shown a
     /// whole gesture. Gives up without one as soon as `enough` holds.
@@ -42,7 +42,7 @@ private:
     void closeDialog(const engine::Node& dialog);
     void countRepeats(const Gesture& gesture);
 
-    support::Player& player_;
+    players::Player& player_;
     std::map<std::uint64_t, Trail> trails_;
     Gesture latest_;
     int repeats_ = 0;

@@ -62,7 +62,7 @@ protected:
 
     int musicLoops() { return player.count("sound", "bgsound") - player.count("stop", "bgsound"); }
 
-    support::Player player{{.demoAds = true}};
+    players::Player player{{.demoAds = true}};
     Child child{player};
 };
 

@@ -2,14 +2,14 @@
 
 #include <map>
 
-#include "support/Player.h"
+#include "players/Player.h"
 
 namespace game {
 
 /// Keeps track of what is sounding. It uses up the player's happenings, which would grow without end.
 class Ears {
 public:
-    explicit Ears(support::Player& player) : player_(player) {}
+    explicit Ears(players::Player& player) : player_(player) {}
 
     /// Throws when the music plays twice over, or an effect of an earlier place goes on and on.
     void listen();
@@ -21,7 +21,7 @@ private:
         long since;
     };
 
-    support::Player& player_;
+    players::Player& player_;
     std::map<engine::Channel, Voice> voices_;
     engine::Channel latest_ = 0;
 };

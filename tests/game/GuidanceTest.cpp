@@ -10,7 +10,7 @@ namespace {
 class Guidance : public testing::TestWithParam<int> {};
 
 TEST_P(Guidance, TheHintsAloneLeadToTheCakeOverTargetsThatAreEasyToHit) {
-    support::Player player;
+    players::Player player;
     Child child(player);
     player.start();
     child.playUntil([] { return place() == "level_select"; });

@@ -2,14 +2,14 @@
 
 #include <random>
 
-#include "support/Player.h"
+#include "players/Player.h"
 
 namespace game {
 
 /// Does at random all that a finger, a keyboard and the system can do to the game. A seed repeats its play.
 class Monkey {
 public:
-    Monkey(support::Player& player, unsigned seed) : player_(player), dice_(seed) {}
+    Monkey(players::Player& player, unsigned seed) : player_(player), dice_(seed) {}
 
     /// It never presses the objects whose paths begin like these.
     std::vector<std::string> spared;
@@ -46,7 +46,7 @@ private:
     void notify(std::string_view notice);
     void maybeTick();
 
-    support::Player& player_;
+    players::Player& player_;
     std::mt19937 dice_;
     long inputs_ = 0;
     bool away_ = false;

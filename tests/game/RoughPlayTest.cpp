@@ -145,7 +145,7 @@ private:
     }
 
     int seed_;
-    support::Player player_;
+    players::Player player_;
     Monkey monkey_;
     Child child_{player_};
     Ears ears_{player_};
