@@ -49,6 +49,8 @@ void CtrlEU::listProperties() {
     properties_.listPart("btnMainPrivacy", *btnMainPrivacy);
     properties_.listPart("btnMainConsent", *btnMainConsent);
     properties_.listPart("curPopUp", curPopUp->properties);
+    properties_.list("defaultSettingsData", {},
+                     [this](const Value& to) { defaultSettingsData = asText(to); });
     properties_.listNumber("aspectStageWH", largestScale, {}, [this](double to) { aspectStageWH = to; });
 }
 

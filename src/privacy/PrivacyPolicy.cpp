@@ -65,8 +65,12 @@ void PrivacyPolicy::loadPopupData() {
 void PrivacyPolicy::receiveDescription(const std::string& description) {
     if (severStringLoaded) severStringLoaded();
     const bool declinedBefore = controller_->answered();
+    const Pose unstretched = controller_->curPopUp->pose();
     const bool goesOn = controller_->parse(description);
-    if (!goesOn || (declinedBefore && !controller_->hasPopups())) loadDefaultGlobVar();
+    if (goesOn && (!declinedBefore || controller_->hasPopups())) return;
+    // Every reading enlarges the popups, and this one counts as none.
+    controller_->curPopUp->setPose(unstretched);
+    loadDefaultGlobVar();
 }
 
 void PrivacyPolicy::countReplyWait() {

@@ -87,8 +87,7 @@ Symbol McAge20() {
     constexpr double top = -46;
     Timeline t("McAge20");
     addAgeDisplay(t, top - 90);
-    // There is no `b0`, the key for 19: "18+" covers it.
-    for (int age = 0; age <= 18; ++age) {
+    for (int age = 0; age <= 19; ++age) {
         t.add(numbered("b", 19 - age), key(palette::blue)).at(keyPlace(age, columns, top));
     }
     t.add("bb", key(palette::pink)).at(keyPlace(20, columns, top));

@@ -45,6 +45,19 @@ TEST_F(Commands, TheHeadPlacesTheContainerWhichKeepsItsProportions) {
     EXPECT_EQ(game.logged("\t!!!\t[CtrlEU]:mainParse: no parameter in element ''-> nonsense"), 1);
 }
 
+TEST_F(Commands, PathsReachThePublicFieldsAndDisplayProperties) {
+    parse(
+        "defaultSettingsData:'other' curPopUp.frameS:'1' popup_group:{ p:{ "
+        "btn_a:{ rotation:'15' bg.frameP:'1' txt.tf.textColor:'0xFF' } "
+        "scroll_a:{ yearUser:'1990' } agebtns9_a:{ ageAdult:'16' } } }");
+    EXPECT_EQ(game.logged("\t!!!"), 0);
+    EXPECT_EQ(CtrlEU::INS().defaultSettingsData, "other");
+    EXPECT_EQ(element("btn_a").rotation(), 15);
+    EXPECT_EQ(read("btn_a.txt.textColor"), "255");
+    EXPECT_EQ(read("scroll_a.yearUser"), "1990");
+    EXPECT_EQ(read("agebtns9_a.ageAdult"), "16");
+}
+
 TEST_F(Commands, PathsReachOnlyWhatIsListed) {
     parse(
         "parent.visible:'' stage.x:'9' popup_group:{ p:{ btn_a:{ parent.x:'9' bg.x:'4' txt.tf.htmlText:'x' } "

@@ -93,6 +93,7 @@ TEST_F(Elements, KeypadsOfferTheTypedAge) {
         {"agebtns9_a", {"b4", "bb", "bb"}, "", "0", false},
         {"agebtns20_a", {"b1"}, "18+", "18", true},
         {"agebtns20_a", {"b1", "b14"}, "5", "5", true},
+        {"agebtns20_a", {"b0"}, "19", "19", true},
         {"agebtns20_a", {"b19"}, "0", "0", false},
         {"agebtns20_a", {"b4", "bb"}, "", "0", false},
     };

@@ -107,6 +107,7 @@ TEST_F(Starts, ARefusalOutlastsEveryKindOfBadNetwork) {
         EXPECT_FALSE(interestBasedAds());
         EXPECT_EQ(game->value("int_agree"), "0");
         EXPECT_EQ(game->value("int_age"), "18");
+        EXPECT_DOUBLE_EQ(CtrlEU::INS().curPopUp->scaleY(), 1.19) << "the popups still fit the screen";
     }
     openChoicesFromTheGear();
     EXPECT_TRUE(game->shown(Parent::element("scroll_year")));

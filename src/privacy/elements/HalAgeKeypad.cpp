@@ -20,17 +20,21 @@ string withAdultMark(const string& age) {
 }  // namespace
 
 HalAgeKeypad::HalAgeKeypad(const Symbol& artwork, const Rules& rules) : HalInput(artwork), rules_(rules) {
-    properties.list("ageAdult", {}, [this](const Value&) { enter(typed_); });
+    properties.list(
+        "ageAdult", [this] { return ageAdult; },
+        [this](const Value& to) {
+            ageAdult = to.integer();
+            enter(typed_);
+        });
     properties.list("yearUser", yearUser);
     properties.list("userAge", [this] { return yearUser; });
     properties.list("correctValue", correctValue);
 
     for (int number = 0; number < rules.keyCount; ++number) {
-        Node* key = mc.find(numbered("b", number));
-        if (!key) continue;
+        Node& key = mc.child(numbered("b", number));
         const string label = rules.label(number);
-        labelOf(*key).setText(label);
-        key->on(events::press, *this, [this, label] { enter(rules_.afterKey(typed_, label)); });
+        labelOf(key).setText(label);
+        key.on(events::press, *this, [this, label] { enter(rules_.afterKey(typed_, label)); });
     }
     field("bb.txt").setText("←");
     mc.child("bb").on(events::press, *this, [this] { enter(rules_.afterBackspace(typed_)); });

@@ -26,6 +26,8 @@ private:
     /// The age, whatever its name says.
     int yearUser = 0;
     int correctValue = 0;
+    /// Kept for descriptions to read; it plays no part in the result.
+    int ageAdult = 18;
 };
 
 /// Takes an age of two digits.

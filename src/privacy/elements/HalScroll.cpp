@@ -33,7 +33,8 @@ std::string written(double year) {
 
 HalScroll::HalScroll() : HalInput(McScroll()), currentYear_(thisYear()) {
     properties.list("ageAdult", {}, [this](const Value& age) { offerAge(age.integer()); });
-    properties.list("yearUser", [this] { return yearUser; });
+    properties.list(
+        "yearUser", [this] { return yearUser; }, [this](const Value& to) { yearUser = to.integer(); });
     properties.list("userAge", [this] { return currentYear_ - yearUser; });
     properties.list("yearMoved", yearMoved);
 

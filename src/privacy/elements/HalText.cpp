@@ -20,7 +20,12 @@ Align asAlign(const Value& name) {
 }  // namespace
 
 HalText::HalText() : tf(emplace<TextField>(100, 100, TextFormat{.size = 12, .color = 0})) {
-    properties.listPart("tf", tf);
+    tf.name = "tf";
+    childrenTakePointer = false;
+    Properties& field = properties.listPart("tf", tf);
+    properties.list(
+        "textColor", [&] { return field.getNestedObj("textColor"); },
+        [&](const Value& to) { field.setNestedObj("textColor", to); });
     properties.list(
         "text", [this] { return text_; }, [this](const Value& to) { setText(asText(to)); });
     properties.listSizeOf(tf);
@@ -36,9 +41,6 @@ void HalText::listFormat() {
     properties.list(
         "color", [this] { return format_.color ? Value(std::to_string(*format_.color)) : nullptr; },
         [this](const Value& to) { restyle({.color = asColor(to)}); });
-    properties.list(
-        "textColor", [this] { return static_cast<int>(*tf.format().color); },
-        [this](const Value& to) { tf.setFormat({.color = asColor(to)}); });
 }
 
 void HalText::restyle(const TextFormat& change) {
@@ -83,6 +85,7 @@ void HalText::armLink(const LinkedText::Link& link, std::string_view words) {
     btn->setWidth(box.width);
     btn->setHeight(box.height);
     btn->setAlpha(0);
+    childrenTakePointer = true;
     add(btn);
 }
 

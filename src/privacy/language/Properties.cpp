@@ -25,6 +25,7 @@ constexpr DisplayProperty displayProperties[] = {
     {"y", largestLength, &Node::y, [](Node& node, double to) { node.setY(to); }},
     {"scaleX", largestScale, &Node::scaleX, [](Node& node, double to) { node.setScale(to, node.scaleY()); }},
     {"scaleY", largestScale, &Node::scaleY, [](Node& node, double to) { node.setScale(node.scaleX(), to); }},
+    {"rotation", largestLength, &Node::rotation, [](Node& node, double to) { node.setRotation(to); }},
     {"alpha", largestScale, &Node::alpha,
      [](Node& node, double to) { node.setAlpha(std::clamp(to, 0.0, 1.0)); }},
 };
@@ -38,11 +39,17 @@ Properties::Properties(Node& node) : node_(node) {
     }
     listSizeOf(node);
     list("visible", node.visible);
-    if (auto* field = dynamic_cast<TextField*>(&node)) {
-        list(
-            "text", [=] { return field->text(); }, [=](const Value& to) { field->setText(asText(to)); });
-        list("wordWrap", {}, [=](const Value& to) { field->setWordWrap(to.truth()); });
-    }
+    list("buttonMode", node.handCursor);
+    if (auto* field = dynamic_cast<TextField*>(&node)) listTextOf(*field);
+}
+
+void Properties::listTextOf(TextField& field) {
+    list(
+        "text", [&] { return field.text(); }, [&](const Value& to) { field.setText(asText(to)); });
+    list(
+        "textColor", [&] { return static_cast<int>(*field.format().color); },
+        [&](const Value& to) { field.setFormat({.color = asColor(to)}); });
+    list("wordWrap", {}, [&](const Value& to) { field.setWordWrap(to.truth()); });
 }
 
 void Properties::list(const std::string& name, Getter get, Setter set) {
@@ -121,7 +128,8 @@ Properties* Properties::walk(std::string_view& path) {
 
 bool Properties::showFrame(const Value& frame, bool play) {
     auto* clip = dynamic_cast<Clip*>(&node_);
-    if (!clip) return false;
+    // To a description, a group is a clip of one frame.
+    if (!clip) return !node_.content() && !std::isnan(frame.number());
     if (clip->hasLabel(frame.text())) {
         clip->gotoAndStop(frame.text());
     } else if (!std::isnan(frame.number())) {

@@ -4,7 +4,7 @@
 #include <list>
 #include <map>
 
-#include "engine/Node.h"
+#include "engine/TextField.h"
 #include "privacy/language/Value.h"
 
 namespace privacy {
@@ -21,7 +21,7 @@ public:
     using Getter = std::function<Value()>;
     using Setter = std::function<void(const Value&)>;
 
-    /// Lists its position, scale, size, alpha and visibility.
+    /// Lists its display properties, and a text field's text.
     explicit Properties(engine::Node& node);
     Properties(const Properties&) = delete;
 
@@ -51,6 +51,7 @@ private:
         Setter set;
     };
 
+    void listTextOf(engine::TextField& field);
     /// The object that has the path's last name, which is left in `path`; null when there is none.
     Properties* walk(std::string_view& path);
     bool showFrame(const Value& frame, bool play);
