@@ -11,7 +11,8 @@ void showCard(const std::string& network, engine::Color color, std::function<voi
               std::function<void()> clicked) {
     engine::stage().emplace<StandInScreen>(
         standInAd(network, color),
-        std::vector<StandInScreen::Choice>{{"standin_close", std::move(closed)}, {"standin_picture", std::move(clicked), false}});
+        std::vector<StandInScreen::Choice>{{"standin_close", std::move(closed)},
+                                           {"standin_picture", std::move(clicked), false}});
 }
 
 std::string randomIdentifier() {
@@ -33,8 +34,9 @@ bool StandInAds::loadInterstitial(const platform::AdRequest&) {
 void StandInAds::showInterstitial() {
     loaded_ = false;
     tell_(Notice::Opened, 0);
-    showCard("first network", props::palette::blue, [this] { tell_(Notice::Closed, 0); },
-             [this] { tell_(Notice::LeftApplication, 0); });
+    showCard(
+        "first network", props::palette::blue, [this] { tell_(Notice::Closed, 0); },
+        [this] { tell_(Notice::LeftApplication, 0); });
 }
 
 void StandInSecondAds::start(const std::string&, const std::string&, Listener listener) {
@@ -49,7 +51,8 @@ void StandInSecondAds::cacheInterstitial() {
 
 void StandInSecondAds::showInterstitial() {
     cached_ = false;
-    showCard("second network", props::palette::green, [this] { closed(); }, [this] { tell_(Notice::Clicked); });
+    showCard(
+        "second network", props::palette::green, [this] { closed(); }, [this] { tell_(Notice::Clicked); });
 }
 
 void StandInSecondAds::closed() {

@@ -46,17 +46,24 @@ Symbol standInText(const std::string& text, double size, Color color) {
     return t;
 }
 
+Symbol standInCard(const std::string& title, Color color) {
+    Timeline t("StandInCard");
+    const Art card = art("privacy/card", color);
+    t.add(card).at(card.box().centre() * -1.15).scale(1.15);
+    t.add(standInText(title, 46)).at(0, -284);
+    return t;
+}
+
 Timeline standInAd(const std::string& network, Color color) {
-    constexpr Point closeButton{1140, 110};
+    constexpr Point closeButton{1120, 90};
     Timeline t("StandInAd");
     t.add(sheet(stageRect, Dye::of(color).pale));
-    t.add(props::panel(900, 600, color)).at(640, 390);
-    t.add(standInText("This is a stand-in", 60)).at(640, 200);
-    t.add(standInText("An ad of the " + network + " would be shown here.", 28)).at(640, 280);
-    t.add("standin_picture", props::button(props::hoppingCupcakes())).at(640, 566).scale(1.4);
-    t.add(standInText("Nothing was fetched and nothing is sent.", 24)).at(640, 615);
+    t.add(standInCard("This is a stand-in", color)).at(stageRect.centre());
+    t.add(standInText("An ad of the " + network + " would be shown here.", 30)).at(640, 246);
+    t.add("standin_picture", props::button(props::hoppingCupcakes())).at(640, 570).scale(1.6);
+    t.add(standInText("Nothing was fetched and nothing is sent.", 24)).at(640, 636);
     t.add("standin_close", props::roundButton(props::Icon::Cross, props::palette::red, 130)).at(closeButton);
-    t.add(props::tapHint()).at(closeButton + Point{20, 34});
+    t.add(props::tapHint()).at(closeButton + Point{20, 34}).scale(0.8);
     return t;
 }
 

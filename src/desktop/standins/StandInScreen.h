@@ -25,5 +25,7 @@ engine::Timeline standInAd(const std::string& network, engine::Color color);
 
 /// A line of text centred on the origin.
 engine::Symbol standInText(const std::string& text, double size, engine::Color color = 0x6B3A5B);
+/// Nearly as high as the stage, and centred on the origin.
+engine::Symbol standInCard(const std::string& title, engine::Color color);
 
 }  // namespace desktop
