@@ -14,8 +14,10 @@ namespace {
 constexpr int framesToWait = 3 * frameRate;
 constexpr double ACTIVATE_TIME_DELAY = 7000;
 constexpr int interstialShowedUpMax = 8;
-constexpr double transitionStartDelayMs = 600;
-constexpr double transitionSeconds = 0.1;
+/// In milliseconds.
+constexpr double _transitionStartDelay = 600;
+/// In seconds.
+constexpr double _transitionDelay = 0.1;
 /// A service that never answers a show must not keep the child behind the overlay for ever.
 constexpr double openingPatienceMs = 5000;
 
@@ -25,16 +27,21 @@ void note(std::string_view line) {
     log("[AdMob] " + std::string(line));
 }
 
-/// Fades `first` away after a pause, and then `second` in the same way. Either may be gone.
-void fadeAway(Weak<Node> first, Weak<Node> second = {}) {
-    if (!first) std::swap(first, second);
-    if (!first) return;
-    delay(transitionStartDelayMs, *first, [first, second] {
-        tween(*first, transitionSeconds, {.alpha = 0}, Ease::Linear).then(*first, [first, second] {
-            first->remove();
-            fadeAway(second);
+/// After a pause.
+void fadeAway(
+    Node& node, const std::function<void()>& then = [] {}) {
+    delay(_transitionStartDelay, node, [&node, then] {
+        tween(node, _transitionDelay, {.alpha = 0}, Ease::Linear).then(node, [&node, then] {
+            node.remove();
+            then();
         });
     });
+}
+
+void uncover(const Weak<Node>& cover) {
+    if (cover) return fadeAway(*cover);
+    delay(_transitionStartDelay + 1000 * _transitionDelay, stage(),
+          [] { note("transitionRec doesnt exist"); });
 }
 
 }  // namespace
@@ -110,7 +117,7 @@ void AdMobAsV3::refuse(std::string_view reason) {
     dispatch(FAILED_LOAD);
 }
 
-void AdMobAsV3::showInterstitialAd(Overlay overlay) {
+void AdMobAsV3::startBreak(Overlay overlay) {
     if (phase_ != Phase::Idle) return;
     if (!showAds) return dispatch(FAILED_LOAD);
     if (!service_ || !service_->offersInterstitials()) return refuse("Interstitials not supported");
@@ -138,7 +145,7 @@ void AdMobAsV3::progressing() {
 
 void AdMobAsV3::miss() {
     endBreak();
-    fadeAway(std::exchange(loadingMc, {}).get());
+    closeMcLoading();
     refuse("interstitial not ready or loadinterstitial was set autodisplay to true");
     dispatch(TIMER_ENDED);
 }
@@ -147,6 +154,14 @@ void AdMobAsV3::endBreak() {
     phase_ = Phase::Idle;
     stage().off(events::frame, *this);
     cancel(openingDeadline_);
+}
+
+/// The overlay fades first, and then the black cover over it.
+void AdMobAsV3::closeMcLoading() {
+    const auto overlay = std::exchange(loadingMc, {});
+    const auto cover = std::exchange(_transitionRec, {});
+    if (!overlay) return uncover(cover);
+    fadeAway(*overlay, [cover] { uncover(cover); });
 }
 
 void AdMobAsV3::hear(Notice notice, int errorCode) {
@@ -160,9 +175,7 @@ void AdMobAsV3::hear(Notice notice, int errorCode) {
         case Notice::Closed:
             return onScreenDismissed();
         case Notice::LeftApplication:
-            note("Leave Application.");
-            dispatch(LEAVE_APPLICATION);
-            return preloadNext();
+            return onLeaveApplication();
     }
 }
 
@@ -183,10 +196,16 @@ void AdMobAsV3::onScreenDismissed() {
     note("Interstitial Closed.");
     endBreak();
     if (loadingMc) loadingMc->ignorePointer();
-    fadeAway(std::exchange(loadingMc, {}).get(), std::exchange(_transitionRec, {}));
+    closeMcLoading();
     dispatch(SCREEN_DISMISSED);
     // The close can come before the notice that the app is in front again.
     if (settings_.preloadInterstital) showAds = true;
+    preloadNext();
+}
+
+void AdMobAsV3::onLeaveApplication() {
+    note("Leave Application.");
+    dispatch(LEAVE_APPLICATION);
     preloadNext();
 }
 

@@ -38,8 +38,9 @@ public:
     AdMobAsV3(ConsentGate& gate, AdMobSettings settings);
 
     bool isSupported() const { return service_ != nullptr; }
-    /// A break. One that is asked for during another is ignored.
-    void showInterstitialAd(Overlay overlay);
+    // A break, behind the one overlay or the other. One that is asked for during another is ignored.
+    void showInterstitialAd() { startBreak(Overlay::LoadingMc); }
+    void showInterstitialAd3() { startBreak(Overlay::LoadingMc3); }
 
     /// Of the banner.
     void setVisibility(bool visible);
@@ -55,13 +56,16 @@ private:
     void preloadNext();
     void refuse(std::string_view reason);
 
+    void startBreak(Overlay overlay);
     void progressing();
     void miss();
     void endBreak();
+    void closeMcLoading();
 
     void hear(platform::AdService::Notice notice, int errorCode);
     void onScreenPresented();
     void onScreenDismissed();
+    void onLeaveApplication();
     void onFailedReceiveAd(int errorCode);
 
     ConsentGate& gate_;

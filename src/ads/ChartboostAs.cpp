@@ -32,15 +32,21 @@ void ChartboostAs::hear(Service::Notice notice) {
         case Clicked:
             return chartboostClickedBck();
         case FailedToLoad:
-            log("[ChartBoost] failed interstitial");
-            break;
+            return interstitialGone("failed");
         case Dismissed:
-            log("[ChartBoost] dismissed interstitial");
-            break;
+            return interstitialGone("dismissed");
         case Closed:
-            log("[ChartBoost] closed interstitial");
-            restoreSound();
+            return chartboostClosedBck();
     }
+}
+
+void ChartboostAs::chartboostClosedBck() {
+    interstitialGone("closed");
+    restoreSound();
+}
+
+void ChartboostAs::interstitialGone(const std::string& how) {
+    log("[ChartBoost] " + how + " interstitial");
     _mc.clearChartBoostInterstitial();
 }
 

@@ -26,6 +26,8 @@ private:
     void hear(platform::SecondAdService::Notice notice);
     void initChartboostListeners();
     void chartboostClickedBck();
+    void chartboostClosedBck();
+    void interstitialGone(const std::string& how);
     void restoreSound();
 
     ConsentGate& gate_;

@@ -29,8 +29,13 @@ RateBoxExample::RateBoxExample(const RateBoxSettings& settings) : service_(engin
         note("RateBox is not supported on this platform (not android or ios!)");
         return;
     }
-    service_->setUp({settings.appId, implementationFor(service_->installingStore()), settings.conditions,
-                     settings.texts, engine::onNextFrame<Service::Notice>(*this, &noteChoice)});
+    service_->setUp({settings.appId,
+                     implementationFor(service_->installingStore()),
+                     {settings.numberBeforeRating, settings.numberTimeAfterTriggerEvent,
+                      settings.numberDayBeforeRating, settings.numberDayBeforeRatingAskAgain},
+                     {settings.titleLabel, settings.messageCustom, settings.labelRateNow, settings.askMeLater,
+                      settings.neverAskAgain},
+                     engine::onNextFrame<Service::Notice>(*this, &noteChoice)});
     engine::stage().on(engine::events::activate, *this, [this] { service_->reportLaunch(); });
 }
 

@@ -7,9 +7,17 @@ namespace ads {
 
 struct RateBoxSettings {
     std::optional<std::string> appId;
-    platform::RatingTexts texts{"RATE US", "Rate and/or Comment this game if you like it!", "Rate Now", "Not Now",
-                                "Don't ask again"};
-    platform::RatingConditions conditions{.launches = 2, .significantEvents = 1, .days = -1, .daysBeforeReminding = 1};
+    std::string titleLabel = "RATE US";
+    std::string messageCustom = "Rate and/or Comment this game if you like it!";
+    std::string labelRateNow = "Rate Now";
+    std::string askMeLater = "Not Now";
+    std::string neverAskAgain = "Don't ask again";
+    /// Launches.
+    int numberBeforeRating = 2;
+    /// Significant events.
+    int numberTimeAfterTriggerEvent = 1;
+    int numberDayBeforeRating = -1;
+    int numberDayBeforeRatingAskAgain = 1;
 };
 
 /// The app-rating prompt. Without a rating service it does nothing.
@@ -23,6 +31,8 @@ public:
     /// Checks no conditions.
     void showRatingDialog();
     void incrementEventCounter();
+    /// The service opens the store in its own way, so there is nothing to switch on.
+    void enableInlineStoreView() {}
 
 private:
     platform::RatingService* service_;

@@ -35,7 +35,7 @@ Sdk::Sdk(const Setup& setup)
     moreGamesEnable = moreGames_.count() > 0;
     authenticate();
     startExtension();
-    listGate_.closeForPause();
+    moreGameListloaded.closeForPause();
     listenToApp();
 }
 
@@ -52,7 +52,7 @@ void Sdk::listenToApp() {
 }
 
 void Sdk::showMoreGames() {
-    if (listGate_.pass()) service_.getMoreApps({*this, &Sdk::takeList});
+    if (moreGameListloaded.pass()) service_.getMoreApps({*this, &Sdk::takeList});
     if (!moreGamesEnable) return;
     moreGames_.show();
     service_.reportListImpression(moreGamesAppList);
@@ -73,12 +73,12 @@ void Sdk::hide() {
 }
 
 void Sdk::authenticate() {
-    if (authGate_.pass()) service_.getAuth({*this, &Sdk::takeAuthentication});
+    if (getAuthLoaded.pass()) service_.getAuth({*this, &Sdk::takeAuthentication});
 }
 
 void Sdk::takeAuthentication(const std::string& reply) {
-    if (authGate_.answered()) return;
-    authGate_.markAnswered();
+    if (getAuthLoaded.answered()) return;
+    getAuthLoaded.markAnswered();
     notice(" [++++++++ANSWER  FROM  SERVER]:getAuth: ");
 
     const std::optional<Authentication> auth = readAuthentication(reply);
@@ -93,7 +93,7 @@ void Sdk::takeAuthentication(const std::string& reply) {
 }
 
 void Sdk::takeFirstList(const GameList& list) {
-    listGate_.markAnswered();
+    moreGameListloaded.markAnswered();
     moreGames_.newGamesListFromServer(list.games);
     moreGamesEnable = !list.games.empty();
     if (moreGamesEnable) {
@@ -104,7 +104,7 @@ void Sdk::takeFirstList(const GameList& list) {
 }
 
 void Sdk::takeList(const std::string& reply) {
-    listGate_.markAnswered();
+    moreGameListloaded.markAnswered();
     const std::optional<GameList> list = readGameList(reply);
     if (!list) return reject("HalVane.getMoreApps: " + reply);
     moreGamesAppList = list->keysAsSent;

@@ -39,8 +39,8 @@ private:
     void notice(std::string text);
 
     Service service_;
-    Gate authGate_{Gate::State::Open, 6000, Gate::Reopens::Always};
-    Gate listGate_{Gate::State::Closed, 1500, Gate::Reopens::UnlessAnswered};
+    Gate getAuthLoaded{Gate::State::Open, 6000, Gate::Reopens::Always};
+    Gate moreGameListloaded{Gate::State::Closed, 1500, Gate::Reopens::UnlessAnswered};
     MoreGamesApp moreGames_;
     construct::BannerStrip strip_;
     /// The campaign keys of the last list from the service; what the cache shows is not reported.

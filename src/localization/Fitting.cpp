@@ -48,16 +48,19 @@ private:
         field_.setText(text_);
         field_.setFormat({.size = size, .bold = true});
         // Breaking lines is the costly step, and never makes a text less tall.
-        if (tooTall() || (lineOverflows() && !breakLines())) return false;
+        if (tooTall() || claclLen() > maxLine_) return false;
         return !tooTall() && field_.textWidth() * _dSclX + slack <= width_;
     }
 
     bool tooTall() const { return field_.textHeight() + slack > height_; }
     bool lineOverflows() const { return std::trunc(field_.textWidth() * _dSclX) + WIDTH_MARGIN > width_; }
 
-    /// False when it takes too many lines, or a word is wider than the field.
-    bool breakLines() {
-        if (maxLine_ <= 1) return false;
+    /// Breaks the text into lines and counts them, up to one too many. A word that is wider than the field
+    /// counts as too many.
+    int claclLen() {
+        if (!lineOverflows()) return 1;
+        const int tooMany = maxLine_ + 1;
+        if (maxLine_ == 1) return tooMany;
         std::string broken;
         int lines = 1;
         for (const std::string_view character : engine::codePoints(text_)) {
@@ -65,10 +68,10 @@ private:
             field_.setText(broken);
             if (!lineOverflows()) continue;
             const std::size_t space = broken.rfind(' ');
-            if (++lines > maxLine_ || space == std::string::npos) return false;
+            if (++lines > maxLine_ || space == std::string::npos) return tooMany;
             broken[space] = '\n';
         }
-        return true;
+        return lines;
     }
 
     TextField& field_;

@@ -17,8 +17,11 @@ void AdPoints::start(ads::ConsentGate& gate) {
     adMob_.emplace(
         gate, ads::AdMobSettings{.android = {settings.androidBannerUnit, settings.androidInterstitialUnit},
                                  .ios = {"", settings.iosInterstitialUnit}});
-    if (adMob().isSupported())
-        rateBox.emplace(ads::runsOnIos() ? ads::RateBoxSettings{""} : ads::RateBoxSettings{});
+    if (adMob().isSupported() && ads::runsOnIos()) {
+        rateBox.emplace(ads::RateBoxSettings{.appId = ""}).enableInlineStoreView();
+    } else if (adMob().isSupported()) {
+        rateBox.emplace();
+    }
 
     using Credentials = ads::ChartboostAs::Credentials;
     ads::Host& host = *this;
@@ -40,7 +43,7 @@ void AdPoints::interstitial(ads::Overlay overlay, Callback then) {
     for (auto ending : endings) adMob().on(ending, *this, &AdPoints::interstitialEnded);
     sound_.activateSound(false);
     presence_.preloaderActive = true;
-    adMob().showInterstitialAd(overlay);
+    overlay == ads::Overlay::LoadingMc ? adMob().showInterstitialAd() : adMob().showInterstitialAd3();
 }
 
 void AdPoints::stopWaiting() {

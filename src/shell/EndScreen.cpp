@@ -96,6 +96,10 @@ void EndScreen::play_gain_fun() {
 
 void EndScreen::another_game_func() {
     stopCelebrating();
+    screen_fun();
+}
+
+void EndScreen::screen_fun() {
     game_.sound.snd_ctrl_func();
     game_.gotoAndStop("level_select");
 }

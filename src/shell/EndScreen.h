@@ -23,6 +23,7 @@ public:
 
 private:
     void another_game_func();
+    void screen_fun();
     void visib_fun();
     void stopCelebrating();
 

@@ -45,6 +45,10 @@ Timeline GameMain::timeline() {
     return t;
 }
 
+void GameMain::locTx(TextField& field, std::string_view key, int maxLine, localization::TextCase toCase) {
+    localization::TranslateClass::instance().locText(field, key, maxLine, toCase);
+}
+
 void GameMain::startUp() {
     stop();
     add(BootUp::init());
@@ -66,6 +70,10 @@ void GameMain::enterMenu() {
     sound.showEffectsToggle(false);
     stop();
     choose(Mode::StepGame);
+    goto_nxt1();
+}
+
+void GameMain::goto_nxt1() {
     for (auto button : {"lev1", "lev2", "lev3"})
         child(button).on(events::press, *this, &GameMain::select_fun);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/TextField.h"
+#include "localization/TextCase.h"
 #include "recipes/Host.h"
 #include "shell/AdPoints.h"
 #include "shell/EndScreen.h"
@@ -23,6 +25,9 @@ public:
     MoreGames moreGames{sound, presence};
     EndScreen endScreen{*this};
 
+    /// Writes a label through the game's string table.
+    void locTx(engine::TextField& field, std::string_view key, int maxLine, localization::TextCase toCase);
+
     engine::Clip& root() override { return *this; }
     void playsound(std::string_view id) override { sound.playsound(id); }
     void splsound(std::string_view id) override { sound.splsound(id); }
@@ -43,6 +48,7 @@ private:
     void startUp();
     void enterPlayPage();
     void enterMenu();
+    void goto_nxt1();
     void select_fun(engine::Event& press);
     void choose(Mode mode);
     void dispatchMode();

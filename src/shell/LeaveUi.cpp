@@ -70,9 +70,7 @@ void LeaveUi::removeStage() {
 void LeaveUi::onDeactivate() {
     presence_.backgroundMode = true;
     const bool expected = std::exchange(presence_.chartBoostInterstitial, false);
-    if (expected || presence_.preloaderActive) return;
-    sound_.activateSound(false);
-    display(Face::Resume);
+    if (!expected && !presence_.preloaderActive) displayResumeUi();
 }
 
 void LeaveUi::onActivate() {
@@ -85,8 +83,13 @@ void LeaveUi::onExiting() {
 
 void LeaveUi::checkKeypress(Event& event) {
     if (event.key == Key::Back) event.preventDefault();
-    if (event.key == Key::Back || event.key == Key::Menu) display(Face::Leave);
+    if (event.key == Key::Back || event.key == Key::Menu) displayLeaveUi();
     if (event.key == Key::Other) sound_.activateSound(false);
+}
+
+void LeaveUi::displayResumeUi() {
+    sound_.activateSound(false);
+    display(Face::Resume);
 }
 
 void LeaveUi::display(Face face) {

@@ -22,6 +22,8 @@ private:
     void onActivate();
     void onExiting();
     void checkKeypress(engine::Event& event);
+    void displayResumeUi();
+    void displayLeaveUi() { display(Face::Leave); }
     void display(Face face);
     void resumeCallBack();
     void leave();

@@ -19,9 +19,9 @@ Timeline board(std::string type, const std::string& picture) {
     t.add(art(picture));
     // The publisher's strip, in either form, hides each cupcake whole or not at all.
     constexpr std::pair<double, Color> cupcakes[] = {{150, palette::pink},
-                                                     {366, palette::yellow},
+                                                     {390, palette::yellow},
                                                      {630, palette::green},
-                                                     {894, palette::blue},
+                                                     {870, palette::blue},
                                                      {1110, palette::violet}};
     for (const auto& [x, icing] : cupcakes) t.add(art("props/waiting/cupcake", icing)).at(x, 676).scale(1.05);
     return t;

@@ -76,8 +76,8 @@ void placeModeMenu(Timeline& root) {
         const int last = turn + turnFrames - 1;
         hint.add(tapHint())
             .frames(turn, last)
-            .at(window.place + Point{28, 250})
-            .scale(0.8)
+            .at(window.place + Point{30, 240})
+            .scale(0.66)
             .alpha(0)
             .key(turn + 5)
             .alpha(1)

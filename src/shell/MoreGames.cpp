@@ -12,6 +12,13 @@ namespace shell {
 using namespace engine;
 using halvane::HalVane;
 
+namespace {
+
+/// Long enough for a browser's cold start.
+constexpr double storePatienceMs = 10000;
+
+}  // namespace
+
 void MoreGames::place(Timeline& root) {
     // Some stages put the holder at x 315. It stands there all along, so that the button never jumps.
     Timeline holder("MoreGamesButtonHolder");
@@ -56,10 +63,22 @@ void MoreGames::leaveForStore() {
     sound_.activateSound(false);
     presence_.chartBoostInterstitial = true;
     stage().on(events::activate, *this, &MoreGames::halvaneOnActivate);
+    cancel(storeDeadline_);
+    storeDeadline_ = delay(storePatienceMs, *this, &MoreGames::giveUpOnStore);
+}
+
+/// No store page came to the front, so the return that brings the sound back will not come either.
+void MoreGames::giveUpOnStore() {
+    if (presence_.backgroundMode) return;
+    presence_.chartBoostInterstitial = false;
+    // An interstitial that has begun since wants the silence, and ends it itself.
+    if (presence_.preloaderActive) HalVaneOutClick_ = false;
+    halvaneOnActivate();
 }
 
 void MoreGames::halvaneOnActivate() {
     stage().off(events::activate, *this);
+    cancel(storeDeadline_);
     if (std::exchange(HalVaneOutClick_, false) && !presence_.resumeOn) sound_.activateSound(true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Timers.h"
 #include "halvane/Host.h"
 #include "shell/Presence.h"
 #include "shell/SoundControl.h"
@@ -23,12 +24,14 @@ private:
     std::optional<std::string> advertiserId() const override;
 
     void leaveForStore();
+    void giveUpOnStore();
     void halvaneOnActivate();
     void halMoreAppsDismissed();
 
     SoundControl& sound_;
     Presence& presence_;
     bool HalVaneOutClick_ = false;
+    engine::TimerId storeDeadline_ = 0;
 };
 
 }  // namespace shell

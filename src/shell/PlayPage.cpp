@@ -67,13 +67,13 @@ private:
         serveCake(t, "shell/layer_cake", 1450, 990);
         dropTitle(t);
         t.add(twinkles({150, 90, 980, 260}, 6)).from(introFrames);
-        t.add("btnPlay", pulsing(captionedButton(Icon::Play, palette::green, "IDS_TR_PLAY")))
+        t.add("btnPlay", pulsing(captionedButton(Icon::Play, palette::green, "IDS_TR_PLAY", 44)))
             .from(26)
             .at(640, 646)
             .scale(0.05)
             .key(introFrames, Ease::Back)
             .scale(1.15);
-        t.add(tapHint()).frame(ready).at(786, 650).scale(0.72);
+        t.add(tapHint()).frame(ready).at(808, 652).scale(0.66);
         t.script(ready, &PlayTitleClip::arm);
         return t;
     }

@@ -44,7 +44,7 @@ struct Interstitials : testing::Test, Tracked {
         gate.settle();
         game.tick(300);
     }
-    void askForBreak() { layer->showInterstitialAd(Overlay::LoadingMc); }
+    void askForBreak() { layer->showInterstitialAd(); }
     void watchOne() {
         askForBreak();
         game.tick(91);
@@ -114,6 +114,8 @@ TEST_F(Interstitials, ARunHasAtMostEight) {
     EXPECT_EQ(service.requests.size(), 8);
     EXPECT_THAT(heard, ElementsAre("FAILED_LOAD", "TIMER_ENDED"));
     EXPECT_FALSE(game.shown("loadingAd"));
+    game.tick(15);
+    EXPECT_EQ(game.count("log", "[AdMob] transitionRec doesnt exist"), 1) << "only the miss had no cover";
 }
 
 TEST_F(Interstitials, ALoadErrorEndsTheWaitAtOnceAndLeavesNoTickBehind) {

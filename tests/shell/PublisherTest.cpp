@@ -72,6 +72,19 @@ TEST_F(Publishing, ATapOnAGameIsSilentUntilTheListClosesAndLeadsToAPageThatExist
     EXPECT_THAT(page, testing::Optional(testing::HasSubstr("<h1>Rocket to Bedtime</h1>")));
 }
 
+TEST_F(Publishing, AStorePageThatNeverComesUpLeavesTheGameNeitherSilentNorUnwatched) {
+    reachEndScreen();
+    for (const bool comesUp : {true, false}) {
+        player.tap(player.pointOn(std::string(endStrip) + ".bannerMc.icoCont"));
+        if (comesUp) player.runtime().notify(engine::events::deactivate);
+        player.tick(310);
+        EXPECT_EQ(musicLoops(), comesUp ? 0 : 1);
+        if (comesUp) player.runtime().notify(engine::events::activate);
+    }
+    leaveApp();
+    EXPECT_TRUE(player.shown("leaveui.resume_ui"));
+}
+
 TEST_F(Publishing, TheEndScreensStripGivesWayToTheExitDialogs) {
     reachEndScreen();
     player.tap(player.pointOn(std::string(endStrip) + ".bannerMc.icoCont"));
