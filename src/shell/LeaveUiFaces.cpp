@@ -18,11 +18,11 @@ Timeline board(std::string type, const std::string& picture) {
     Timeline t(std::move(type));
     t.add(art(picture));
     // The publisher's strip, in either form, hides each cupcake whole or not at all.
-    constexpr std::pair<double, Color> cupcakes[] = {{150, palette::pink},
-                                                     {390, palette::yellow},
+    constexpr std::pair<double, Color> cupcakes[] = {{114, palette::pink},
+                                                     {372, palette::yellow},
                                                      {630, palette::green},
-                                                     {870, palette::blue},
-                                                     {1110, palette::violet}};
+                                                     {888, palette::blue},
+                                                     {1146, palette::violet}};
     for (const auto& [x, icing] : cupcakes) t.add(art("props/waiting/cupcake", icing)).at(x, 676).scale(1.05);
     return t;
 }
