@@ -75,7 +75,7 @@ const std::vector<Entry> entries{
     {54, 0, Lowered, 500, "level54_twen", {0.9, {{"obj2", 1037.05}, {"obj_shad2", 1041.15}}}},
     {55, 0, Lowered, 500, "S_func"},
     {56, 0, Lowered, 500, "level56_twen",
-     {0.9, {{"plate_mc1", 161.8}, {"plate_mc2", 479.8}, {"oven_mc", 958.5}}}},
+     {0.9, {{"towel1 plate_mc1", 161.8}, {"towel2 plate_mc2", 479.8}, {"oven_mc", 958.5}}}},
     {57, 38, Lowered, 500, "level57_twen",
      {0.9, {{"bowl_mc", 961.75}, {"item39", 410.85}, {"shadow39", 413.7}, {"item38", 176.15},
             {"shadow38", 172.65}}}},

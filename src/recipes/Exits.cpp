@@ -56,7 +56,7 @@ const std::vector<Exit> exits{
           {"bow6", 983.65}, {"bow7", 1177.1}, {"obj2", 2000}, {"obj_shad2", 2000, {}, 1.2}}}},
     {55, 500, Chain, "obj_twen30",
      {1.2, {{"clr1-7", 2000}, {"flower_pan1-2 heart_pan1-2 round_pan1-2", -1000}}}},
-    {56, 500, Chain, "obj_twen29", {1.2, {{"oven_mc", 2000}, {"plate_ready1-2", -1000}}}},
+    {56, 500, Chain, "obj_twen29", {1.2, {{"oven_mc", 2000}, {"towel1-2 plate_ready1-2", -1000}}}},
     {57, 200, Chain, "obj_twen26", {1.2, {{"shadow38-39 item38-39", -1000}}}},
     {58, 200, Chain, "obj_twen27", {1.2, {{"bowl_mc", 1056.65, 486.05, 1}, {"shadow40 item40", -1000}}}},
     {59, 500, Chain, "", {0.4, {{"b1", -1000}, {"cream_bow cream_shad", 2000}, {"b2", 587.25, 489.65}}}},

@@ -17,9 +17,9 @@ namespace {
 
 constexpr double offRight = 1480;
 
-Symbol poppingStar(Color color, int wait) {
+Symbol poppingStar(int wait) {
     Timeline t("PoppingStar", 40);
-    t.add(art("props/ui/star", color))
+    t.add(art("props/ui/star", palette::yellow))
         .from(wait)
         .scale(0.05)
         .rotate(-90)
@@ -31,22 +31,23 @@ Symbol poppingStar(Color color, int wait) {
 }
 
 Symbol celebration() {
-    Timeline t("Celebration");
-    t.add(poppingStar(palette::yellow, 2)).at(524, 88).scale(0.9).rotate(-14);
-    t.add(poppingStar(palette::yellow, 10)).at(640, 68).scale(1.2);
-    t.add(poppingStar(palette::yellow, 18)).at(756, 88).scale(0.9).rotate(14);
-    t.add(twinkles({300, 130, 680, 380}, 7));
-    t.add(confettiShower());
+    Timeline stars("Stars");
+    stars.add(poppingStar(2)).at(-122, 12).scale(0.9).rotate(-14);
+    stars.add(poppingStar(10)).scale(1.2);
+    stars.add(poppingStar(18)).at(122, 12).scale(0.9).rotate(14);
+
+    Timeline t("EndScreenStar", 2);
+    t.add("stars", stars).frame(2).at(stageWidth / 2, 70);
+    t.add(twinkles({300, 130, 680, 380}, 7)).frame(2);
+    t.add(confettiShower()).frame(2);
+    t.stop(1);
     return t;
 }
 
 }  // namespace
 
 void EndScreen::place(Timeline& root) {
-    root.add("star_mcc", looks("EndScreenStar", {nothing(), celebration()}))
-        .from(frames::playPage)
-        .passive()
-        .tier(Tier::Hint);
+    root.add("star_mcc", celebration()).from(frames::playPage).passive().tier(Tier::Hint);
 
     Timeline another("AnotherGameButtonHolder");
     another.add("another_game_btn", roundButton(Icon::Home, palette::orange, 130));
@@ -76,13 +77,15 @@ void EndScreen::celebrate() {
 }
 
 void EndScreen::pla_ag_fun(recipes::Recipe recipe) {
-    const Point strip = recipe == recipes::Recipe::A ? Point{101, 100} : Point{123, 102};
+    const bool isA = recipe == recipes::Recipe::A;
+    const Point strip = isA ? Point{101, 100} : Point{123, 102};
     tween(game_.child("another_btn"), 1, {.x = 192, .y = 681});
     tween(game_.child("more_btn"), 1, {.x = 1080.55});
     tween(game_.child("play_again_btn"), 1, {.x = 1082.85}).then(*this, &EndScreen::visib_fun);
     tween(game_.child("halvane_mc"), 0.8, {.x = strip.x, .y = strip.y});
     game_.moreGames.arm(game_.child("more_btn"));
     celebrate();
+    game_.child("star_mcc.stars").setX(game_.child(isA ? "cakes" : "final_cake").x());
 }
 
 void EndScreen::visib_fun() {

@@ -28,13 +28,14 @@ Shape chosenShape() {
 }
 
 void followShape(Timeline& display) {
-    display.script(1, [](Clip& self) { self.gotoAndStop(state().shape_var); });
+    const int leadingFrames = display.frameCount() - static_cast<int>(shapes.size());
+    display.script(1, [leadingFrames](Clip& self) { self.gotoAndStop(leadingFrames + state().shape_var); });
 }
 
-Symbol shapeDisplay(const ShapeLook& look, const std::string& child) {
-    Timeline t("ShapeDisplay", shapes.size());
-    for (Shape shape : shapes)
-        t.add(child, onDemand([=] { return look(shape); })).frame(static_cast<int>(shape));
+Symbol shapeDisplay(const ShapeLook& look, const DisplayKind& kind) {
+    Timeline t(kind.type, kind.leadingFrames + static_cast<int>(shapes.size()));
+    int frame = kind.leadingFrames;
+    for (Shape shape : shapes) t.add(kind.child, onDemand([=] { return look(shape); })).frame(++frame);
     followShape(t);
     return t;
 }

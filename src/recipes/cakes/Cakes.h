@@ -17,10 +17,19 @@ Shape chosenShape();
 
 using ShapeLook = std::function<engine::Symbol(Shape)>;
 
-/// Makes a clip that has a frame for each shape go to frame `shape_var` by itself.
+/// Makes a clip that ends with a frame for each shape go to the chosen shape's by itself.
 void followShape(engine::Timeline& display);
-/// Such a clip, with each shape's look as its child `child`.
-engine::Symbol shapeDisplay(const ShapeLook& look, const std::string& child = {});
+
+struct DisplayKind {
+    std::string type = "ShapeDisplay";
+    /// The name of the child that is the shape's look.
+    std::string child = {};
+    /// Empty frames before the first shape's.
+    int leadingFrames = 0;
+};
+
+/// Such a clip, with each shape's look on its frame.
+engine::Symbol shapeDisplay(const ShapeLook& look, const DisplayKind& kind = {});
 
 /// One of recipe A's layers, 330 wide and 42 thick, with its origin in its middle.
 engine::Art bakedLayer(engine::Color colour);

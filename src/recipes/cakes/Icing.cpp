@@ -13,8 +13,9 @@ using namespace engine;
 
 namespace {
 
-constexpr double lyingAngle = -74;
-constexpr double heldAngle = -36;
+constexpr double lyingAngle = -84;
+/// Flat enough to stay on the screen over the six-layer cake.
+constexpr double heldAngle = -59;
 constexpr Point nozzle{0, 126};
 /// From a swirl's foot to its middle, and to its tip.
 constexpr Point toMiddle{0, -22};

@@ -37,7 +37,7 @@ Art plate(int number) {
 
 Symbol plateSample(int number) {
     Timeline t("PlateSample");
-    t.add(plate(number)).scale(1, 1.9);
+    t.add(plate(number)).scale(1, 2.4);
     return t;
 }
 

@@ -69,11 +69,13 @@ Symbol creamFillBowl(int number) {
     const Vessel vessel = frostingShare(number).vessel;
     const Fill& fill = fills.at(number - 1);
     const Point place{fill.bowlX, sharedFrosting().at.y};
+    Pourable big(frostingBowl().vessel, leftAfter(number - 1), leftAfter(number));
+    // Any steeper, and its far rim is off the screen.
+    big.spout.tilt = 35;
     Timeline t("CreamFillBowl", 24);
     t.add(vessel.shadow());
     Bowl(vessel, {0, colours::frosting})
-        .pour({frostingBowl().vessel, leftAfter(number - 1), leftAfter(number)},
-              {.first = 2, .last = 24, .start = 8, .end = 18, .to = fill.lifted - place},
+        .pour(big, {.first = 2, .last = 24, .start = 8, .end = 18, .to = fill.lifted - place},
               sharedFrosting().contents)
         .addTo(t);
     t.add("hit", zone(320, 240));

@@ -12,8 +12,6 @@ using namespace props;
 
 namespace {
 
-constexpr Point cakePlace{799.7, 574};
-
 struct PourFrames {
     int first, start, end, last;
 };
@@ -56,13 +54,15 @@ void addSpreadingCream(Timeline& t, Shape shape, int half, const Landing& landin
 
 void addCreamPour(Timeline& t, Shape shape, int half, const PourFrames& frames) {
     const StandingBowl share = frostingShare(half);
-    const Pourable bowl(share.vessel, share.contents, {0, share.contents.colour});
+    Pourable bowl(share.vessel, share.contents, {0, share.contents.colour});
+    // There is little room above the second cake.
+    if (half == 2) bowl.spout.tilt = 38;
     const props::Move move{.first = frames.first,
                            .last = frames.last,
                            .start = frames.start,
                            .end = frames.end,
-                           .to = DesignStage::bowlLifted.at(half - 1) - cakePlace};
-    const Target target{coatingPlace(half), 110};
+                           .to = DesignStage::bowlLifted.at(half - 1) - platterPlace};
+    const Target target{coatingPlace(half), half == 1 ? 110.0 : 84.0};
     addSpreadingCream(t, shape, half, landingOf(bowl, move, target));
     pour(t, bowl, move, target);
     loopOn(t, frames.start, frames.end, "pour");
@@ -82,7 +82,7 @@ Symbol panCreamClip(Shape shape) {
     t.add("design", marbleCake(shape, 2)).from(designFrame).at(halfPlace(2));
     addCreamPour(t, shape, 2, pours[1]);
     addPiping(t, swirls, strokes,
-              {.first = pours[1].last + 1, .last = lastFrame, .to = DesignStage::coneLifted - cakePlace});
+              {.first = pours[1].last + 1, .last = lastFrame, .to = DesignStage::coneLifted - platterPlace});
     t.add("hit", zone(340, 340)).at(halfPlace(2) + Point{0, 20});
     t.stop(1).stop(designFrame);
     soundOn(t, designFrame, "objectPut");
@@ -126,7 +126,7 @@ Symbol coneWithShadow() {
 void addDesignStage(Timeline& root) {
     Layout stage(root, 61);
     stage.add("clr_design", secondCakeOnPlate()).at(offLeft, 498.65);
-    stage.add("bowl_mc", shapeDisplay(panCreamClip, "aa")).at(offRight, cakePlace.y);
+    stage.add("bowl_mc", shapeDisplay(panCreamClip, {.child = "aa"})).at(offRight, platterPlace.y);
     for (int half : {1, 2}) {
         stage.add(numbered("take_bow", half), onDemand([half] { return takeBowl(half); })).at(offLeft, 520);
     }

@@ -9,6 +9,9 @@ namespace recipes {
 // Recipe B's cake, as both its design and its decoration show it. Its two halves count from 1 at the bottom,
 // and points from the middle of the platter.
 
+/// Where the platter is while the cake is creamed.
+inline constexpr engine::Point platterPlace{799.7, 574};
+
 /// The bowl whose cream goes over that half: white over the first, pink over the second.
 StandingBowl frostingShare(int half);
 

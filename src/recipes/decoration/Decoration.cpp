@@ -37,7 +37,7 @@ Symbol doneHolder() {
 
 void addDecorationStage(Timeline& root, const Decoration& decoration) {
     Layout stage(root, decoration.level);
-    stage.add(decoration.cakeName, onDemand(decoration.cake)).pose(decoration.cakePose);
+    stage.add(decoration.cakeName, onDemand(decoration.cake)).at(decoration.madeAt);
     int number = 0;
     for (const Category& category : decoration.categories) {
         const auto button = [category, colour = decoration.colour, side = decoration.buttonSide] {
@@ -61,7 +61,7 @@ Timeline cakePart(const ItemLook& look, const std::string& child) {
 }
 
 ItemLook creamSamples(Color (*colourOf)(int item)) {
-    return [colourOf](int item) { return art("props/vessels/dollop", creamDye(colourOf(item))); };
+    return [colourOf](int item) { return art("recipes/decoration/cream_sample", creamDye(colourOf(item))); };
 }
 
 void addDecorationStages(Timeline& root) {

@@ -25,6 +25,8 @@ struct Decoration {
     int level;
     std::string cakeName;
     engine::Symbol (*cake)();
+    /// The cake glides from where it was made to where it is dressed.
+    engine::Point madeAt;
     engine::Pose cakePose;
     /// Where the cake stands on the end screen.
     double cakeEndX;
@@ -43,7 +45,7 @@ engine::Timeline cakePart(const ItemLook& look, const std::string& child = {});
 
 inline constexpr std::array<engine::Color, itemCount> creams{
     colours::frosting, colours::pinkFrosting, 0x96593A, 0xA5ECD2, 0xFFEE8C, 0xA9DEFA, 0xD3BCF8, 0xC8448C};
-/// A dollop of each item's colour.
+/// A little cake glazed in each item's colour.
 ItemLook creamSamples(engine::Color (*colourOf)(int item));
 
 /// "level25" and "level62".

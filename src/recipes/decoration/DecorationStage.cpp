@@ -33,12 +33,19 @@ void pointAt(const Node& button) {
 void DecorationStage::preset() {
     if (recipe() == Recipe::A) root().child("more_mvv").visible = false;
     armArrows(panel(), "itms", *this, [this] { select_items(); });
-    armChoices({&root().child("done.done_mc")}, *this, [this](int) { done_fun(); });
-    cheer(root().child(decoration_.cakeName), 300);
+    armChoices({&root().child("done.done_mc")}, *this, [this](int) { done_fun1(); });
+    Node& cake = root().child(decoration_.cakeName);
+    const Pose& pose = decoration_.cakePose;
+    tween(cake, 0.5, {pose.x, pose.y, pose.scaleX, pose.scaleY});
+    cheer(cake, 300);
 }
 
 void DecorationStage::begin() {
     blockInput(false);
+    screennnn();
+}
+
+void DecorationStage::screennnn() {
     armChoices(categoryButtons(), *this, [this](int category) { obj_select(category); });
     armHoverGrow(categoryButtons(), *this);
     hintOnward();
@@ -83,11 +90,15 @@ void DecorationStage::select_objjj(int item) {
     hintOnward();
 }
 
-void DecorationStage::done_fun() {
+void DecorationStage::done_fun1() {
     blockInput(true);
     hand().hide();
     disarmChoices({&root().child("done.done_mc")}, *this);
-    slide({0.4, {{"done", 2000}}}, *this, [this] { delay(500, *this, &DecorationStage::loaddd); });
+    slide({0.4, {{"done", 2000}}}, *this, &DecorationStage::visib11);
+}
+
+void DecorationStage::visib11() {
+    delay(500, *this, &DecorationStage::loaddd);
 }
 
 void DecorationStage::loaddd() {
@@ -97,7 +108,8 @@ void DecorationStage::loaddd() {
 }
 
 const Category& DecorationStage::shownCategory() const {
-    return decoration_.categories.at(panel().currentFrame() - 1);
+    const int vari = panel().currentFrame();
+    return decoration_.categories.at(vari - 1);
 }
 
 void DecorationStage::markItem() const {

@@ -18,11 +18,13 @@ private:
     void preset() override;
     void begin() override;
 
+    void screennnn();
     void obj_select(int category);
     void retuns_fun();
     void select_items();
     void select_objjj(int item);
-    void done_fun();
+    void done_fun1();
+    void visib11();
     void loaddd();
 
     const Category& shownCategory() const;

@@ -14,7 +14,7 @@ namespace {
 constexpr std::array<const char*, itemCount> toppers{"candles", "unicorn",   "crown",  "rainbow",
                                                      "teddy",   "butterfly", "rocket", "balloons"};
 
-Symbol topper(int item) {
+Symbol ornament(int item) {
     return art(std::string("recipes/decoration/top_") + toppers.at(item - 1));
 }
 
@@ -27,7 +27,7 @@ Color cream(int item) {
 Symbol glazedTop(Shape shape) {
     Timeline t = cakePart([shape](int item) { return popping(coating(shape, 2, cream(item)), 0.96); });
     addSwirls(t, backRow(edgeSwirls(shape)));
-    t.add("top", cakePart([](int item) { return popping(topper(item), 0.4); })).at(0, 16);
+    t.add("top", cakePart([](int item) { return popping(ornament(item), 0.4); })).at(0, 16);
     addSwirls(t, frontRow(edgeSwirls(shape)));
     return t;
 }
@@ -53,13 +53,14 @@ Decoration marbleCakeDecoration() {
     return {.level = 62,
             .cakeName = "final_cake",
             .cake = cake,
+            .madeAt = platterPlace,
             .cakePose = {975, 600, 1.08, 1.08},
             .cakeEndX = 573,
             .panelPlace = {578.05, 94.9},
             .donePlace = {572, 598.9},
             .colour = palette::blue,
             .buttonSide = 170,
-            .categories = {{"final_cake.cream.top", topper, 2},
+            .categories = {{"final_cake.cream.top", ornament, 2},
                            {"final_cake.cream", creamSamples(cream)},
                            {"final_cake.springle", sprinkleSample, 1, 1},
                            {"final_cake.plate", plateSample, 2}}};

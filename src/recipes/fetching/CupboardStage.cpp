@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <utility>
 
 #include "engine/Runtime.h"
 #include "props/Vessel.h"
+#include "recipes/BareWall.h"
 #include "recipes/Cues.h"
 #include "recipes/Door.h"
 #include "recipes/Lifting.h"
@@ -18,6 +20,8 @@ constexpr int doorCount = 4;
 constexpr int itemCount = 8;
 constexpr double doorWidth = 236;
 constexpr double doorHeight = 270;
+/// The inner doors swing over the outer ones.
+constexpr int doorsBottomFirst[doorCount]{1, 4, 2, 3};
 
 enum DoorFrame { shut = 1, opening = 2, wideOpen = 8, closing = 9, closed = 16 };
 
@@ -66,11 +70,19 @@ public:
 
 private:
     void begin() override {
+        door_func();
+        taken_objs();
+    }
+
+    void door_func() {
         for (int number = 1; number <= doorCount; ++number) {
             door(number).handCursor = true;
             door(number).on(events::press, *this, [this, number] { door_open_fun(number); });
         }
-        taken_objs();
+    }
+
+    void removee() {
+        for (int number = 1; number <= doorCount; ++number) door(number).off(events::press, *this);
     }
 
     void door_open_fun(int door_var1) {
@@ -78,12 +90,18 @@ private:
         const int frame = pressed.currentFrame();
         if (frame != shut && frame != wideOpen) return;
         hand().hide();
-        if (door_var2) door(door_var2).gotoAndPlay(closing);
-        door_var2 = frame == shut ? door_var1 : 0;
-        if (!door_var2) return;
-        // The items stay below all the doors, so a door need never go back to its old depth.
+        closeOpenDoor();
+        if (frame == wideOpen) return;
+        door_var2 = door_var1;
+        index_var3 = pressed.depth();
         pressed.raise();
         pressed.gotoAndPlay(opening);
+    }
+
+    void closeOpenDoor() {
+        if (!door_var2) return;
+        door(door_var2).setDepth(index_var3);
+        door(std::exchange(door_var2, 0)).gotoAndPlay(closing);
     }
 
     void taken_objs() {
@@ -103,9 +121,12 @@ private:
 
     void inc_itm_fun() {
         if (state().nxt <= itemCount) return taken_objs();
+        // The stand-in takes over the swing, so that the open door does not snap shut.
+        if (door_var2) root().clip(numbered("selfs.door", door_var2)).gotoAndPlay(closing);
+        closeOpenDoor();
+        removee();
         setVisible("door1-4", false);
         setVisible("selfs", true);
-        if (door_var2) root().clip(numbered("selfs.door", door_var2)).gotoAndPlay(closing);
         finish();
     }
 
@@ -113,6 +134,8 @@ private:
 
     /// The open door; 0 is none.
     int door_var2 = 0;
+    /// Its depth before it was raised.
+    int index_var3 = 0;
 };
 
 Timeline swingingDoor(std::string type, int number) {
@@ -145,8 +168,7 @@ Symbol cupboardDoor(int number) {
 
 Symbol closedCupboard() {
     Timeline t("ClosedCupboard");
-    // The inner doors swing over the outer ones.
-    for (int number : {1, 4, 2, 3}) {
+    for (int number : doorsBottomFirst) {
         t.add(numbered("door", number), swingingDoor("Door", number)).at(placeOfDoor(number));
     }
     return t;
@@ -170,7 +192,7 @@ void addCupboardStage(Timeline& root) {
     for (int item = 1; item <= itemCount; ++item)
         addSilhouette(stage, item, goodOf(item), items[item - 1].wanted);
     for (int item = 1; item <= itemCount; ++item) addItem(stage, item);
-    for (int number = 1; number <= doorCount; ++number) {
+    for (int number : doorsBottomFirst) {
         stage.add(numbered("door", number), cupboardDoor(number)).at(placeOfDoor(number));
     }
     stage.add("selfs", closedCupboard()).hidden().passive();

@@ -1,4 +1,5 @@
 #include "props/Vessel.h"
+#include "recipes/BareWall.h"
 #include "recipes/Cues.h"
 #include "recipes/Door.h"
 #include "recipes/Lifting.h"
@@ -15,13 +16,13 @@ namespace {
 constexpr double secondSetWaiting = 5000;
 
 struct DoorKind {
-    std::string_view type, picture;
-    double width, height;
+    std::string_view type;
+    double width;
     int soundFrame;
 };
 
-constexpr DoorKind shelfDoor{"ShelfCompartment", "shelf_door", 236, 232, 2};
-constexpr DoorKind fridgeDoor{"FridgeCompartment", "fridge_door", 228, 156, 4};
+constexpr DoorKind shelfDoor{"ShelfCompartment", 236, 2};
+constexpr DoorKind fridgeDoor{"FridgeCompartment", 228, 4};
 
 /// Frame 2 is its empty place, which offers nothing to press.
 Symbol compartmentItem(int number) {
@@ -48,12 +49,11 @@ Symbol compartmentClip(const Compartment& compartment) {
         if (!compartment.inFridge()) addUnlessFetched(t, "ob", item, compartment).frame(compartmentShut);
         addUnlessFetched(t, "obj", item, compartment).from(compartmentShut + 1);
     }
-    addDoor(t,
-            {art("recipes/fetching/" + std::string(kind.picture), compartment.dye),
-             doorInside(compartment.dye, 70, kind.height),
-             {-kind.width / 2, 0}},
+    const Art door = art("recipes/fetching/" + compartment.door, compartment.dye);
+    const double height = door.box().height - 8;
+    addDoor(t, {door, doorInside(compartment.dye, 46, height), {-kind.width / 2, 0}},
             {{compartmentShut, compartmentOpen}});
-    t.add("hit", zone(kind.width, kind.height)).frame(compartmentShut);
+    t.add("hit", zone(kind.width, height)).frame(compartmentShut);
 
     t.stop(compartmentShut).stop(compartmentOpen);
     soundOn(t, kind.soundFrame, "OvenOpen");
@@ -97,7 +97,7 @@ void addFridgeStage(Timeline& root) {
     for (int number = 1; number <= larderItems; ++number) {
         const LarderItem& item = larderItem(number);
         Placement& silhouette = addSilhouette(stage, number, item.good(), item.wanted);
-        if (number > firstSetItems) silhouette.by(secondSetWaiting, 0).hidden();
+        if (number > firstSetItems) silhouette.by(secondSetWaiting, 0).showing(silhouetteAway).hidden();
         if (!compartmentOf(number)) stage.add(pathOfItem(number), compartmentItem(number)).at(item.place);
         stage.add(numbered("du", number), liftable(item.good().look, item.keptPose())).hidden();
     }

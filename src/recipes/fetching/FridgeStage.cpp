@@ -22,6 +22,13 @@ std::vector<int> wantedItems() {
     return wanted;
 }
 
+void showSilhouettes(std::string_view names, bool shown) {
+    for (Node* silhouette : objectsNamed(names)) {
+        dynamic_cast<Clip&>(*silhouette).gotoAndStop(shown ? 1 : silhouetteAway);
+        silhouette->visible = shown;
+    }
+}
+
 bool inReach(int item) {
     const Compartment* holder = compartmentOf(item);
     return !holder || root().clip(holder->path).currentFrame() == compartmentOpen;
@@ -83,7 +90,7 @@ void FridgeStage::inc_itm_obj_fun() {
     if (state().nxt > larderItems) return remove_All_eve();
     if (state().nxt != firstSetItems + 1) return hintAtNext();
     blockInput(true);
-    setVisible("obj9-15", true);
+    showSilhouettes("obj9-15", true);
     delay(600, *this, &FridgeStage::next_set_twn);
 }
 
@@ -100,7 +107,7 @@ void FridgeStage::next_set_twn1() {
 }
 
 void FridgeStage::next_set_twn2() {
-    setVisible("obj1-8", false);
+    showSilhouettes("obj1-8", false);
     blockInput(false);
     hintAtNext();
 }

@@ -16,8 +16,8 @@ using namespace engine;
 namespace {
 
 constexpr double largestScale = 0.85;
-constexpr double widthOnCounter = 210;
-constexpr double heightOnCounter = 180;
+constexpr double widthOnCounter = 196;
+constexpr double heightOnCounter = 160;
 
 Good pack(const props::Ingredient& ingredient) {
     const Rect open = ingredient.full().box();
@@ -72,15 +72,11 @@ const Goods& goods() {
 
 Placement& addSilhouette(Layout& stage, int number, const Good& good, Point on) {
     const double scale = good.held().scaleX;
-    Timeline t("Silhouette");
+    Timeline t("Silhouette", silhouetteAway);
     t.add(props::shadow(good.width * scale * 1.1, good.foot * scale - 4));
     t.add("look", good.look).pose(good.held());
+    t.stop(1);
     return stage.add(numbered("obj", number), t).at(on - Point{0, good.foot * scale}).alpha(0.5);
-}
-
-void addBareWall(Layout& stage, props::Kitchen kitchen) {
-    constexpr double tilesTop = 260;
-    stage.add("wall", props::kitchenRoom(kitchen)).crop({0, 0, stageWidth, tilesTop});
 }
 
 void hintAtDoor(const std::string& door) {

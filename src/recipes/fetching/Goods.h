@@ -1,6 +1,5 @@
 #pragma once
 
-#include "props/Kitchens.h"
 #include "recipes/Drag.h"
 #include "recipes/Layout.h"
 
@@ -26,10 +25,11 @@ struct Goods {
 
 const Goods& goods();
 
+/// The frame of a silhouette whose set is not the one being fetched.
+inline constexpr int silhouetteAway = 2;
+
 /// The silhouette `obj<number>`, half seen, which stands on the point `on` of the counter.
 engine::Placement& addSilhouette(Layout& stage, int number, const Good& good, engine::Point on);
-/// `wall`: the kitchen's wall without its window and ornaments, for furniture to stand against.
-void addBareWall(Layout& stage, props::Kitchen kitchen);
 
 void hintAtDoor(const std::string& door);
 /// Shows the way from the object to the silhouette of this number.

@@ -16,6 +16,8 @@ struct Compartment {
     std::string path;
     std::vector<int> items;
     engine::Point at;
+    /// Its door's picture.
+    std::string door;
     engine::Color dye;
 
     bool inFridge() const { return path.starts_with("fridge"); }

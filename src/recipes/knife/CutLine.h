@@ -10,7 +10,7 @@ namespace recipes {
 /// `drawingPen` and carries the root's pen tip `tmpmc`.
 class CutLine : public engine::Tracked {
 public:
-    /// A hidden segment from one point to another, with the dots `a1` to `a3`.
+    /// A hidden segment from one point to another, with the dots `a1` to `a3`. The small `a0` only leads in.
     static engine::Symbol segment(engine::Point first, engine::Point last);
     static engine::Symbol penTip();
 

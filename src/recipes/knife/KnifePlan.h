@@ -14,8 +14,12 @@ struct Cut {
 /// What differs between the two cut stages.
 struct KnifePlan {
     int level;
+    /// The frame of `symbol_mc` that holds its segments.
+    int impr;
     std::string_view clip;
     engine::Color handle;
+    /// What the knife rests on.
+    engine::Symbol (*rest)();
     std::string_view takeSound;
     engine::Point knifeRest, armedHint, heldHint;
     /// The butter is cut into one more slice than there are cuts.

@@ -13,14 +13,23 @@ using namespace engine;
 
 namespace {
 
+/// Recipe A's knife rests at the back, higher than the counter.
+Symbol rack() {
+    return group({props::shadow(470, 100), art("recipes/knife/rack", props::palette::pink)});
+}
+
+Symbol towel() {
+    return art("recipes/tea_towel", props::palette::orange);
+}
+
 // clang-format off
 const KnifePlan plans[]{
-    {.level = 4, .clip = "ButterCutClip", .handle = props::palette::pink, .takeSound = "click11",
-     .knifeRest = {971.05, 369.3}, .armedHint = {1011.45, 152.85}, .heldHint = {426.4, 88.65},
+    {.level = 4, .impr = 1, .clip = "ButterCutClip", .handle = props::palette::pink, .rest = rack,
+     .takeSound = "click11", .knifeRest = {971.05, 369.3}, .armedHint = {1011.45, 152.85}, .heldHint = {426.4, 88.65},
      .cuts = {{26, 27}, {40, 41}, {55, 56}},
      .knifeGone = 64, .knifeGoneAt = {342.8, 649.2}, .last = 82},
-    {.level = 43, .clip = "ButterCutClip1", .handle = props::palette::blue, .takeSound = "Tan1",
-     .knifeRest = {998.7, 510.95}, .armedHint = {1024, 310.5}, .heldHint = {376.9, 235.5},
+    {.level = 43, .impr = 2, .clip = "ButterCutClip1", .handle = props::palette::blue, .rest = towel,
+     .takeSound = "Tan1", .knifeRest = {998.7, 510.95}, .armedHint = {1024, 310.5}, .heldHint = {376.9, 235.5},
      .cuts = {{2, 3}, {8, 9}, {14, 16}, {21, 22}},
      .knifeGone = 39, .knifeGoneAt = {1500, 200}, .last = 40},
 };
@@ -35,8 +44,8 @@ public:
     void knife_aftr_twen() { drag.bringBack(plan_.knifeGoneAt, 0.4, {}); }
 
 private:
-    void begin() override { recipe() == Recipe::A ? playButter() : Take_knife(); }
-    static void playButter() { root().clip("butter_cut").playFromNextFrame(); }
+    void begin() override { recipe() == Recipe::A ? play_veg() : Take_knife(); }
+    static void play_veg() { root().clip("butter_cut").playFromNextFrame(); }
 
     DragMember knife_funcc() const {
         return {.taken = "knife_mc",
@@ -46,10 +55,10 @@ private:
                 .heldHint = plan_.heldHint,
                 .hiddenWhileAway = "knife_shad",
                 .returnPoint = plan_.knifeRest,
-                .onDrop = playButter};
+                .onDrop = play_veg};
     }
 
-    void cutInit() { line_.arm(root().child(numbered("symbol_mc.mc", cutcnt++)), playButter); }
+    void cutInit() { line_.arm(root().child(numbered("symbol_mc.mc", cutcnt++)), play_veg); }
 
     const KnifePlan& plan_;
     CutLine line_;
@@ -73,7 +82,7 @@ Symbol butter_cut(const KnifePlan& plan) {
 
 Symbol segments(const KnifePlan& plan) {
     constexpr Point halfLine{-26, 100};
-    Timeline t("CutSegments");
+    Timeline t("CutSegments", plan.impr);
     for (int cut = 0; cut < std::ssize(plan.cuts); ++cut) {
         const Point middle = cutPlace(plan, cut) + Point{4, 14};
         t.add(numbered("mc", cut + 1), CutLine::segment(middle - halfLine, middle + halfLine)).hidden();
@@ -91,12 +100,11 @@ void addKnifeStage(Timeline& root, const KnifePlan& plan) {
         stage.add("butter_plate", plate.look).until(frameOf(plan.level + 1)).at(plate.at - away);
     }
     const Point waiting{offRight, plan.knifeRest.y};
-    stage.add("knife_stand", group({props::shadow(330, 92), art("recipes/knife/stand", plan.handle)}))
-        .at(waiting);
-    stage.add("knife_shad", props::shadow(220, 36)).at(waiting);
+    stage.add("knife_stand", plan.rest()).at(waiting);
+    stage.add("knife_shad", props::shadow(300, 32)).at(waiting);
     stage.add("butter_cut", onDemand([&plan] { return butter_cut(plan); })).at(butter - away);
     stage.add("knife_mc", group({knife(plan), zone(340, 130)})).at(waiting);
-    stage.add("symbol_mc", segments(plan)).at(butter);
+    stage.add("symbol_mc", segments(plan)).at(butter).showing(plan.impr);
     stage.add("drawingPen", make<Drawing>()).passive();
     stage.add("tmpmc", CutLine::penTip()).at(offLeft, 0).passive();
     stage.behaviour<KnifeStage>(&plan);

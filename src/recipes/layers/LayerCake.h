@@ -9,6 +9,8 @@ namespace recipes {
 // points from the middle of the stand's plate.
 
 inline constexpr int layerCount = 6;
+/// Where the stand is while the cake is stacked.
+inline constexpr engine::Point standPlace{1036, 566};
 
 engine::Art layerPicture(int layer);
 engine::Point layerPlace(int layer);

@@ -16,8 +16,6 @@ using namespace props;
 
 namespace {
 
-constexpr Point standPlace{1036, 566};
-
 Symbol cakeStandIntro() {
     Timeline t("CakeStandIntro", 18);
     t.add(cakeStand(1)).at(500, 0).key(3).key(17, Ease::Back).at(0, 0);
@@ -31,7 +29,7 @@ Symbol pipingTarget() {
                                       {39, 43}, {45, 50}, {52, 57}, {59, 64}};
     Timeline piping("CakePipingClip", 64);
     addPiping(piping, topSwirls(), strokes,
-              {.first = 2, .last = 64, .to = LayerStage::coneLifted - standPlace - creamPlace(layerCount)});
+              {.first = 2, .last = 64, .to = CakeTop::coneLifted - standPlace - creamPlace(layerCount)});
     piping.stop(1);
     endOn(piping, 64, &LayerStage::cone_retrun);
 
@@ -41,12 +39,16 @@ Symbol pipingTarget() {
     return t;
 }
 
-Symbol dressedTop(Symbol topper) {
+Symbol dressedTop(Symbol crown) {
     Timeline t("DressedTop");
     addSwirls(t, backRow(topSwirls()));
-    t.add("topper", std::move(topper)).at(topperFoot + topperMiddle);
+    t.add("a", std::move(crown)).at(topperFoot + topperMiddle);
     t.add("garland", garland(firstFruit()));
     return t;
+}
+
+Symbol crownedTop() {
+    return shapeDisplay([](Shape shape) { return dressedTop(topper(shape)); }, {"NestedTopperDisplay", "aa"});
 }
 
 Symbol risingCake() {
@@ -59,7 +61,7 @@ Symbol risingCake() {
     const Point top = creamPlace(layerCount);
     t.add("cream", pipingTarget()).at(top);
     t.add("nuts", dressedTop(nothing())).at(top).alpha(0);
-    t.add("shape_mc", dressedTop(topperDisplay())).at(top).alpha(0);
+    t.add("shape_mc", crownedTop()).at(top).alpha(0);
     return t;
 }
 
@@ -109,7 +111,7 @@ Symbol berryBowl() {
 Symbol topperOnPlate() {
     Timeline t("TopperOnPlate");
     t.add(topperPlate()).at(0, -17);
-    t.add("ss", topperDisplay()).at(0, -21.35);
+    t.add("ss", shapeDisplay(topper, {"TopperDisplay", "a"})).at(0, -21.35);
     return t;
 }
 
@@ -132,7 +134,7 @@ void addLayerStage(Timeline& root) {
     stage.add("berry_bow", berryBowl()).at(offLeft, 509.55);
     stage.add("dum_berry", carriable(berries())).hidden();
     stage.add("shape_plate", topperOnPlate()).at(offLeft, 530.5);
-    stage.add("dum_sha", topperDisplay()).hidden();
+    stage.add("dum_sha", shapeDisplay(topper, {"ShiftedShapeDisplay", "a", 1})).hidden();
     stage.add("hand_mc6", make<HintHand>());
     stage.behaviour<LayerStage>();
 }

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "recipes/KitchenStage.h"
+#include "recipes/layers/CakeTop.h"
 
 namespace recipes {
 
-/// "level24": six layers are stacked and creamed, and the top gets piping, berries and the topper.
+/// "level24": six layers are stacked and creamed, one by one; then the top is dressed.
 class LayerStage : public KitchenStage {
 public:
-    static constexpr engine::Point creamBowlPlace{241, 545};
-    /// Where the clips hand the cone and the knife back.
-    static constexpr engine::Point coneLifted{893, 115.8};
+    /// Where a layer's cream clip hands the knife back.
     static engine::Point knifeLifted(int layer);
 
     void cake_func();
@@ -25,16 +24,9 @@ private:
     DragMember pake_mc_take();
     void bringKnife();
     DragMember knife_mc_take();
-    void bringCone();
-    DragMember cone_mc_take();
-    void bringBerries();
-    DragMember berry_mc_take();
-    void bringTopper();
-    DragMember sha_mc_take();
-    /// After half a second the objects leave, and the next phase begins.
-    void clearAway(Slide away, void (LayerStage::*next)());
 
     int cake_v = 0;
+    CakeTop top_;
 };
 
 void addLayerStage(engine::Timeline& root);

@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 constexpr double doorOverlap = 12;
-constexpr double openDoorWidth = 104;
+constexpr double drawnOpenWidth = 104;
 
 /// Fades in and out with the heat.
 void addWhileHot(Timeline& oven, const Cavity& cavity, Symbol look, Pose pose, double alpha) {
@@ -68,10 +68,12 @@ void addFront(Timeline& oven, const Cavity& cavity) {
     addWhileHot(oven, cavity, glow, filling(cavity.box, glow), 0.07);
 
     const Rect front = cavity.box.grown(doorOverlap);
+    const double openDoorWidth = cavity.openDoorWidth;
     const double outwards = cavity.hingedRight ? 1 : -1;
     const Point hinge = front.centre() + Point{outwards * front.width / 2, 0};
     Timeline inside("OpenOvenDoor");
-    inside.add(art("recipes/oven/door_inside", *cavity.door.dye)).scale(1, front.height / 300);
+    inside.add(art("recipes/oven/door_inside", *cavity.door.dye))
+        .scale(openDoorWidth / drawnOpenWidth, front.height / 300);
     addDoor(oven, {cavity.door, inside, hinge, cavity.hingedRight},
             {cavity.swings.begin(), cavity.swings.end()});
 

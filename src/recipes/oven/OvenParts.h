@@ -10,6 +10,7 @@ struct Cavity {
     /// The door's picture.
     engine::Art door;
     bool hingedRight;
+    double openDoorWidth;
     /// Opening for the batter, closing, opening for the cakes, closing.
     std::array<Swing, 4> swings;
     /// The heat comes up during the first and dies down during the second.

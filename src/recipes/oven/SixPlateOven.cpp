@@ -24,6 +24,7 @@ Cavity cavity() {
     return {.box = Rect::around({}, 520, 280),
             .door = art("recipes/oven/wide_door", 0xFF8FB5),
             .hingedRight = true,
+            .openDoorWidth = 104,
             .swings = {{{1, 11}, {12, 20}, {183, 195}, {197, 206}}},
             .heating = {20, 48},
             .cooling = {168, 183}};
@@ -52,7 +53,7 @@ Symbol baking(int number) {
     Timeline t("BakingLayer", baked - firstBaking);
     t.add(batter(number)).until(setting + 20).pose(batterInTin).key(setting).by(0, -6);
     addBubbles(t, {0, 0}, 140, colourOf(number), {number, setting + 8});
-    t.add(bakedLayer(colourOf(number)))
+    t.add(bakedTinful(number))
         .from(setting)
         .at(0, 23)
         .scale(0.95)
@@ -76,7 +77,7 @@ void addTin(Timeline& t, int number) {
         .alpha(0);
     t.add(tin("back")).from(firstBaking).pose(pose);
     t.add(baking(number)).frames(firstBaking, baked - 1).pose(pose).inStep();
-    Timeline layer = liftable(bakedLayer(colourOf(number)), risenLayer);
+    Timeline layer = liftable(bakedTinful(number), risenLayer);
     layer.add(zone(160, 116));
     t.add(numbered("pake", number), layer).from(baked).at(placeInOven(number) + risen);
     t.add(tin("front")).from(firstBaking).pose(pose).passive();
@@ -90,6 +91,10 @@ Symbol filledTin(int number) {
     t.add(batter(number)).pose(batterInTin);
     t.add(tin("front"));
     return t;
+}
+
+Art bakedTinful(int number) {
+    return bakedLayer(colourOf(number));
 }
 
 Timeline sixPlateOven() {

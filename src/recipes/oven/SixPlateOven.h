@@ -8,13 +8,14 @@ namespace recipes {
 
 inline constexpr int tinCount = 6;
 
-/// A tin's or layer's `look` on the counter and in the hand, and in the oven.
+/// A tin's `look` on the counter and in the hand, and in the oven.
 inline constexpr engine::Pose onCounter{0, 0, 0.62, 0.62};
 inline constexpr engine::Pose inOven{0, 0, 0.46, 0.46};
 /// A layer is puffed up until it leaves its tin.
 inline constexpr engine::Pose risenLayer{0, 0, 0.46, 0.6};
 
 engine::Symbol filledTin(int number);
+engine::Art bakedTinful(int number);
 engine::Timeline sixPlateOven();
 engine::Timeline bakeTimer();
 

@@ -1,9 +1,9 @@
 #include "engine/Tweens.h"
+#include "recipes/BareWall.h"
 #include "recipes/Cues.h"
 #include "recipes/Layout.h"
 #include "recipes/Lifting.h"
 #include "recipes/Looks.h"
-#include "recipes/cakes/Cakes.h"
 #include "recipes/oven/OvenStage.h"
 #include "recipes/oven/OvenStages.h"
 #include "recipes/oven/SixPlateOven.h"
@@ -15,6 +15,8 @@ using namespace engine;
 namespace {
 
 constexpr Point ovenPlace{690, 250};
+constexpr Point trayPlace{590, 572};
+constexpr Pose onTray{0, 0, 0.57, 0.57};
 constexpr Point timerPlace{1073.15, 467.4};
 /// The tins slide in as one block from this far to the left.
 constexpr double tinsAway = 900;
@@ -28,13 +30,13 @@ public:
     void loader_come() {
         Node& tray = root().child("paked_cakes");
         tray.visible = true;
-        tween(tray, 0.6, {.x = 0});
+        tween(tray, 0.6, {.x = trayPlace.x});
         Clip& loader = root().clip("loader");
         loader.setPosition(timerPlace);
         loader.gotoAndPlay(2);
     }
 
-    void loader_retun() { tween(root().child("loader"), 0.9, {.y = -1000}, Ease::In); }
+    void loader_retun() { tween(root().child("loader"), 0.9, {.y = -1000}); }
 
 private:
     void begin() override { start_fun5(); }
@@ -66,7 +68,7 @@ private:
                        .heldHint = above(place, 150),
                        .hiddenWhileAway = cake,
                        .preview = place},
-                      risenLayer, onCounter, 100, [this] { countOn(&SixPlateStage::Take_pake_cakes); });
+                      risenLayer, onTray, 100, [this] { countOn(&SixPlateStage::Take_pake_cakes); });
     }
 
     void countOn(void (SixPlateStage::*armNext)()) {
@@ -99,7 +101,7 @@ Symbol timer() {
     return t;
 }
 
-/// A tin, and later its layer, stands nearer the front than its bowl did, clear of the oven.
+/// A tin stands nearer the front than its bowl did, clear of the oven.
 Point placeOnCounter(int number) {
     return {colouredBatter(Recipe::A, number).at.x, number <= 3 ? 500.0 : 620};
 }
@@ -114,10 +116,10 @@ Symbol plate(int number) {
 
 Symbol tray() {
     Timeline t("Tray");
-    t.add(art("recipes/oven/tray")).at(385, 572);
+    t.add(art("recipes/oven/tray"));
     for (int number = 1; number <= tinCount; ++number) {
-        t.add(numbered("pake", number), liftable(bakedLayer(colours::layers.at(number - 1)), onCounter))
-            .at(placeOnCounter(number))
+        t.add(numbered("pake", number), liftable(bakedTinful(number), onTray))
+            .at((number - 1) % 3 * 212 - 212, number <= 3 ? -58 : 40)
             .alpha(0);
     }
     return t;
@@ -127,13 +129,14 @@ Symbol tray() {
 
 void addSixPlateOvenStage(Timeline& root) {
     Layout stage(root, 18);
+    addBareWall(stage, props::Kitchen::Layer);
+    stage.add("mitts", art("recipes/oven/mitts")).at(220, 170);
     stage.add("oven_mc", onDemand(oven)).at(ovenPlace);
-    stage.add("paked_cakes", tray()).at(-tinsAway, 0).hidden();
+    stage.add("paked_cakes", tray()).at(offLeft, trayPlace.y).hidden();
     stage.add("loader", onDemand(timer)).at(offRight, timerPlace.y).passive();
     for (int number = 1; number <= tinCount; ++number) {
         stage.add(numbered("plate", number), plate(number)).at(placeOnCounter(number)).by(-tinsAway, 0);
-        stage.add(numbered("dumy", number), liftable(bakedLayer(colours::layers.at(number - 1)), risenLayer))
-            .hidden();
+        stage.add(numbered("dumy", number), liftable(bakedTinful(number), risenLayer)).hidden();
     }
     stage.add("hand_mc4", make<HintHand>());
     stage.behaviour<SixPlateStage>();

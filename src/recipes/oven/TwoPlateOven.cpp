@@ -25,6 +25,7 @@ Cavity cavity() {
     return {.box = Rect::around({cavityX, 0}, 340, 380),
             .door = art("recipes/oven/tall_door", 0x6CC8F0),
             .hingedRight = false,
+            .openDoorWidth = 70,
             .swings = {{{1, 11}, {12, 21}, {45, 55}, {56, 62}}},
             .heating = {switchFrame + 1, bakingFrame},
             .cooling = {bakingFrame + 1, 45}};

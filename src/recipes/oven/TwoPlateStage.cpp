@@ -14,8 +14,8 @@ using namespace engine;
 namespace {
 
 constexpr Point pansAt[panCount]{{161.8, 540}, {479.8, 540}};
-constexpr Pose panLook{0, 0, 0.94, 0.94};
-constexpr Pose cakeLook{0, 0, 0.62, 0.62};
+constexpr Pose panLook{0, 0, 0.88, 0.88};
+constexpr Pose cakeLook{0, 0, 0.58, 0.58};
 /// The pans slide in together from this far to the left.
 constexpr double pansAway = 800;
 
@@ -69,7 +69,10 @@ private:
                                     .onReturn = [plate] { root().child(plate).setAlpha(0); }},
                                    cakeInPan(take_var), cakeLook, 500,
                                    [this] { ++take_var <= panCount ? out_ready_plate() : playOven(); });
-        root().child(plate).visible = true;
+        member.onTake = [plate, lift = member.onTake] {
+            root().child(plate).visible = true;
+            lift();
+        };
         return member;
     }
 
@@ -99,17 +102,24 @@ Symbol oven(Shape shape) {
     return t;
 }
 
+/// Marks the place of a pan, and later of its cake.
+Symbol towel() {
+    Timeline t("Towel");
+    t.add(art("recipes/tea_towel", props::palette::orange)).at(0, 48).scale(0.72, 0.95);
+    return t;
+}
+
 Symbol standingPan(Shape shape, int number) {
     Timeline t("StandingPan");
-    t.add(props::shadow(330, panFoot));
+    t.add(props::shadow(290, panFoot * panLook.scaleY));
     t.add(filledPan(shape, number)).pose(panLook);
     return t;
 }
 
 Symbol servedCake(Shape shape, int number) {
     Timeline t("ServedCake");
-    t.add(props::shadow(330, 72));
-    t.add(art("props/vessels/plate", props::palette::pink)).at(0, 36).scale(0.74, 1.05);
+    t.add(props::shadow(290, 72));
+    t.add(art("props/vessels/plate", props::palette::pink)).at(0, 36).scale(0.68, 1);
     t.add("look", marbleCake(shape, number)).pose(cakeLook);
     return t;
 }
@@ -129,6 +139,7 @@ void addTwoPlateOvenStage(Timeline& root) {
         const auto add = [&](const char* family, ShapeLook look) -> Placement& {
             return stage.add(numbered(family, n), inChosenShape(std::move(look))).at(pansAt[n - 1]);
         };
+        stage.add(numbered("towel", n), towel()).at(pansAt[n - 1]).by(-pansAway, 0);
         add("plate_mc", [n](Shape shape) { return standingPan(shape, n); }).by(-pansAway, 0);
         add("plate_ready", [n](Shape shape) { return servedCake(shape, n); }).alpha(0).hidden();
         add("dum_plate", [n](Shape shape) { return liftable(filledPan(shape, n), panLook); }).hidden();

@@ -81,11 +81,7 @@ Symbol fillingPan(Shape shape, int pan) {
 
 Symbol panShapePanel() {
     Timeline t("PanShapePanel", 35);
-    addShapeButtons(t,
-                    [](Shape shape) {
-                        return group({panBack(shape), panFront(shape)});
-                    },
-                    {2, 15, 30, {}, 200, palette::blue});
+    addShapeButtons(t, [](Shape shape) { return filledPan(shape, 1); }, {2, 15, 30, {}, 200, palette::blue});
     t.stop(1);
     endOn(t, 15, &PanStage::select_shape1);
     endOn(t, 35, &PanStage::next_spin);

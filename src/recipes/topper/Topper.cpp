@@ -39,8 +39,8 @@ Symbol finishedPiece(Shape shape, Color colour) {
     });
 }
 
-Symbol topperDisplay() {
-    return shapeDisplay([](Shape shape) { return finishedPiece(shape, colours::chocolate); }, "a");
+Symbol topper(Shape shape) {
+    return finishedPiece(shape, colours::chocolate);
 }
 
 Symbol topperPlate() {

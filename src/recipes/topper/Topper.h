@@ -12,8 +12,8 @@ engine::Art barePiece(Shape shape, engine::Color colour);
 engine::Symbol toppedPiece(Shape shape, engine::Color colour);
 /// The same, on frame `cream_varr`.
 engine::Symbol finishedPiece(Shape shape, engine::Color colour);
-/// The topper as the child made it.
-engine::Symbol topperDisplay();
+/// The same in plain chocolate, as the child made it.
+engine::Symbol topper(Shape shape);
 
 /// The plate that it is made on, with its middle under the piece's.
 engine::Symbol topperPlate();

@@ -67,7 +67,11 @@ void TopperStage::s_slected(int shape) {
 }
 
 void TopperStage::cut_shape() {
-    slide({0.9, {{"shape_mc", 279.05, 500}}}, *this, [this] { drag.arm(shape_taken_func()); });
+    slide({0.9, {{"shape_mc", 279.05, 500}}}, *this, &TopperStage::next_shape_cut);
+}
+
+void TopperStage::next_shape_cut() {
+    drag.arm(shape_taken_func());
 }
 
 DragMember TopperStage::shape_taken_func() {
@@ -97,7 +101,11 @@ void TopperStage::shape_obj_Twen() {
 
 void TopperStage::bringPlate() {
     root().clip("shape_plate.shape_mv").gotoAndStop(state().shape_var);
-    slide({0.4, {{"shape_plate", 267.7, 527}}}, *this, [this] { drag.arm(take_cut_choco()); });
+    slide({0.4, {{"shape_plate", 267.7, 527}}}, *this, &TopperStage::take_cut_chocoFun);
+}
+
+void TopperStage::take_cut_chocoFun() {
+    drag.arm(take_cut_choco());
 }
 
 DragMember TopperStage::take_cut_choco() {

@@ -23,8 +23,10 @@ private:
     void begin() override;
 
     void s_slected(int shape);
+    void next_shape_cut();
     DragMember shape_taken_func();
     void bringPlate();
+    void take_cut_chocoFun();
     DragMember take_cut_choco();
     void apply_dec(int topping);
     void done_fn();
