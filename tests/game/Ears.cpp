@@ -16,6 +16,8 @@ void Ears::listen() {
     for (const auto& [channel, voice] : voices_) {
         if (voice.sound == "bgsound") {
             if (++tunes > 1) throw std::runtime_error(here + ": the music plays twice over");
+            if (player_.clip("root.mute_mc").currentFrame() == 2)
+                throw std::runtime_error(here + ": the music plays though it is switched off");
         } else if (voice.place != here && player_.runtime().frame() - voice.since > longestEffect) {
             throw std::runtime_error(here + ": " + voice.sound + " of " + voice.place + " still sounds");
         }

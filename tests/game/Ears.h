@@ -11,7 +11,8 @@ class Ears {
 public:
     explicit Ears(players::Player& player) : player_(player) {}
 
-    /// Throws when the music plays twice over, or an effect of an earlier place goes on and on.
+    /// Throws when the music plays twice over or against its toggle, or an effect of an earlier place goes on
+    /// and on.
     void listen();
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Places.h"
 #include "Sight.h"
 #include "engine/Zone.h"
 
@@ -95,14 +96,21 @@ void Monkey::leaveOrReturn() {
     if (roll(2)) comeBack();
 }
 
+/// Without its addresses every request of the game fails.
 void Monkey::changeNetwork() {
+    if (!otherSettings_.publisherUrl.empty() || roll(3) == 0) {
+        platform::Settings& settings = player_.platform().settings;
+        std::swap(settings.consentUrl, otherSettings_.consentUrl);
+        std::swap(settings.publisherUrl, otherSettings_.publisherUrl);
+    }
     notify(events::networkChange);
 }
 
 /// Replies arrive only here, so that they come late and yet at the same moment in every run.
 void Monkey::dawdle() {
     player_.waitForReplies();
-    player_.tick(1 + roll(15));
+    const std::string here = place();
+    for (int frames = 1 + roll(roll(20) ? 15 : 240); frames > 0 && place() == here; --frames) player_.tick();
 }
 
 /// Mostly at what takes the pointer or a drop, or where a hint points.

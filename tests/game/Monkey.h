@@ -48,6 +48,7 @@ private:
 
     players::Player& player_;
     std::mt19937 dice_;
+    platform::Settings otherSettings_;
     long inputs_ = 0;
     bool away_ = false;
 };

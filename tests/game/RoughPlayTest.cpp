@@ -1,3 +1,4 @@
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <iostream>
 
@@ -46,14 +47,7 @@ public:
 
     void bake(int mode) {
         inputsByPlace_.clear();
-        if (place() == "start-up") playThrough();
-        if (place() == "play_page") {
-            linger({"root.title_mc.btnPlay"});
-            monkey_.spared = {"root.lev"};
-            playThrough();
-        }
-        monkey_.spared.clear();
-        linger({"root.lev"});
+        reachMenu();
         closeDialogsAndTap(engine::numbered("root.lev", mode));
         for (const std::string& due : placesOf(mode)) {
             expectPlace(due);
@@ -62,6 +56,18 @@ public:
         }
         expectPlace(endScreen);
         leaveEndScreen(mode);
+    }
+
+    void reachMenu() {
+        if (place() == "start-up") playThrough();
+        if (place() == "play_page") {
+            linger({"root.title_mc.btnPlay"});
+            monkey_.spared = {"root.lev"};
+            playThrough();
+        }
+        monkey_.spared.clear();
+        linger({"root.lev"});
+        expectPlace("level_select");
     }
 
     long inputs() const { return monkey_.inputs(); }
@@ -152,6 +158,17 @@ private:
     std::map<std::string, long> inputsByPlace_;
 };
 
+/// Gives the number of the monkey's inputs.
+long play(const headless::Options& options, const std::function<void(RoughGame&)>& course) {
+    RoughGame game(options);
+    try {
+        course(game);
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what() << "; see " << game.lastPicture();
+    }
+    return game.inputs();
+}
+
 class RoughPlay : public testing::TestWithParam<std::tuple<int, bool>> {};
 
 TEST_P(RoughPlay, AChildCanStillFinishTheCake) {
@@ -161,18 +178,20 @@ TEST_P(RoughPlay, AChildCanStillFinishTheCake) {
     long inputs = 0;
     for (int seed = firstSeed; seed < firstSeed + gameCount; ++seed) {
         SCOPED_TRACE(testing::Message() << "KITCHEN_SEED=" << seed);
-        RoughGame game({.seed = static_cast<std::uint64_t>(seed * 8 + firstMode * 2 + withServices),
-                        .width = 640,
-                        .height = 384,
-                        .consentUrl = address,
-                        .publisherUrl = address,
-                        .demoAds = withServices});
-        try {
+        const QTemporaryDir folder;
+        const headless::Options options{
+            .seed = static_cast<std::uint64_t>(seed * 8 + firstMode * 2 + withServices),
+            .dataDir = folder.path().toStdString(),
+            .width = 640,
+            .height = 384,
+            .consentUrl = address,
+            .publisherUrl = address,
+            .demoAds = withServices};
+        inputs += play(options, [firstMode](RoughGame& game) {
             for (int cake = 0; cake < cakeCount; ++cake) game.bake((firstMode - 1 + cake) % 3 + 1);
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << error.what() << "; see " << game.lastPicture();
-        }
-        inputs += game.inputs();
+        });
+        SCOPED_TRACE("started again on what the first run has stored");
+        inputs += play(options, &RoughGame::reachMenu);
     }
     std::cout << inputs << " random inputs\n";
 }

@@ -30,6 +30,10 @@ bool shows(const Node& node, std::string_view picture) {
 }  // namespace
 
 const Node* frontDialog() {
+    // What fades after an ad lets the pointer through, and still hides the game.
+    const Node& top = *stage().children().back();
+    if (top.tier() >= Tier::Dialog && top.visible && top.shapeContains(stageRect.centre())) return &top;
+
     const Node* node = &stage().targetAt(stageRect.centre());
     while (node && node->tier() < Tier::Dialog) node = node->parent();
     return node;
