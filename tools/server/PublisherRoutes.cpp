@@ -1,4 +1,5 @@
 #include <atomic>
+#include <future>
 
 #include <nlohmann/json.hpp>
 
@@ -81,8 +82,10 @@ Reply storePage(const Game& game) {
 }
 
 void addPicture(Server& server, const std::string& name) {
-    server.handle("images/uploads/" + name + ".png", [name](const Request&) {
-        return Reply{picturePng(name), "image/png"};
+    // Drawn once, at the first request: the game asks again each time a strip shows.
+    const auto png = std::async(std::launch::deferred, picturePng, name).share();
+    server.handle("images/uploads/" + name + ".png", [png](const Request&) {
+        return Reply{png.get(), "image/png"};
     });
 }
 
