@@ -15,9 +15,9 @@ public:
 
     /// Aims at the first thing that is new in `after`, or else at the middle.
     Bowl& pour(const Pourable& pourable, const Move& move, const Contents& after);
-    /// The same through a sieve, which hangs at `sieveAt` from frame `since` until the move ends.
-    Bowl& sift(const Pourable& pourable, const Move& move, const Contents& after, int since,
-               engine::Point sieveAt, engine::Color sieveDye = palette::violet);
+    /// The same through a sieve, which rises from `sieveOnRim` to `lifted` and is gone when the move ends.
+    Bowl& sift(const Pourable& pourable, const Move& move, const Contents& after, engine::Point lifted,
+               engine::Color sieveDye);
     Bowl& stir(const Tool& tool, const Move& move, const Contents& after);
     /// An egg knocks on the rim and opens; `after` should have a new `yolk`. The shells go to `move.to`,
     /// where they lie like `eggShells()`, or fade away if there is none.
@@ -50,6 +50,9 @@ private:
     /// Behind and before the vessel's front.
     std::vector<Layer> inside_, outside_;
 };
+
+/// Where a sieve lies with its hook and its handle on the rim, from the vessel's origin.
+engine::Point sieveOnRim(const Vessel& vessel);
 
 /// The two halves of a cracked egg, side by side.
 engine::Symbol eggShells();

@@ -18,6 +18,11 @@ bool streams(Flow flow) {
     return flow == Flow::Liquid || flow == Flow::Thick || flow == Flow::Powder;
 }
 
+Move lipFirst(Move move, const Spout& spout) {
+    if (spout.leftOnly) move.side = move.held.mirrored ? Side::Left : Side::Right;
+    return move;
+}
+
 Move withBeats(Move move, Flow flow) {
     if (!move.beats.empty() || streams(flow) || flow == Flow::Chunks) return move;
     const int lead = flow == Flow::Drops ? Fall::dropFrames : 2;
@@ -34,7 +39,7 @@ double scatter(int n) {
 }  // namespace
 
 Fall::Fall(const Pourable& pourable, const Move& wanted, const Target& target)
-    : move(withBeats(wanted.settled(target.at), pourable.spout.flow)),
+    : move(withBeats(lipFirst(wanted, pourable.spout).settled(target.at), pourable.spout.flow)),
       flow_(pourable.spout.flow),
       colour_(pourable.colour),
       target_(target) {}

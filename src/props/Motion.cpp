@@ -28,6 +28,12 @@ Pose pinned(Pose pose, Point local, Point target) {
     return pose;
 }
 
+Symbol posed(Symbol look, const Pose& pose) {
+    Timeline t("Posed");
+    t.add(std::move(look)).pose(pose);
+    return t;
+}
+
 Placement& trace(Timeline& t, Symbol symbol, int first, int last, const std::function<Pose(int)>& poseOn) {
     Placement& placement = t.add(std::move(symbol)).frames(first, last).passive().pose(poseOn(first));
     for (int frame = first + 1; frame <= last; ++frame)

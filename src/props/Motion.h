@@ -14,6 +14,9 @@ engine::Pose poseAt(engine::Point point, double scale = 1, double rotation = 0, 
 /// The pose moved so that its point `local` lies on `target`.
 engine::Pose pinned(engine::Pose pose, engine::Point local, engine::Point target);
 
+/// The look in a pose of its own, so that whoever places it need not know.
+engine::Symbol posed(engine::Symbol look, const engine::Pose& pose);
+
 /// Adds a child that follows a formula, for what keyframes cannot say: falls, circles, turns about a spout.
 /// It lets the pointer through.
 engine::Placement& trace(engine::Timeline& t, engine::Symbol symbol, int first, int last,

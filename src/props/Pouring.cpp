@@ -26,8 +26,7 @@ double pulse(int frame, const std::vector<int>& beats) {
 
 Pose tipped(const Spout& spout, const Fall& fall, int frame) {
     const Move& move = fall.move;
-    const bool turnedRound = spout.leftOnly ? move.side == Side::Left : move.held.mirrored;
-    const double facing = turnedRound ? -1 : 1;
+    const double facing = move.held.mirrored ? -1 : 1;
     const double tilt = spout.tilt + std::lerp(-8, 10, progress(frame, move.start, move.end, Ease::InOut));
     Pose pose{0, 0, move.held.scale * facing, move.held.scale, -move.sign() * tilt};
     Point at = fall.spout();

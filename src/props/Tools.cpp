@@ -35,11 +35,6 @@ Tool woodenSpoon() {
     return {picture, picture, {0, 138}, 20, 15, 84};
 }
 
-Tool spatula(Color dye) {
-    const Art picture = art("props/tools/spatula", dye);
-    return {picture, picture, {0, 130}, 20, 15, 84};
-}
-
 Tool whisk(Color dye) {
     const Art picture = art("props/tools/whisk", dye);
     return {picture, picture, {0, 134}, 16, 8, 96};

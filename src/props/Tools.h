@@ -20,12 +20,11 @@ struct Tool {
 };
 
 Tool woodenSpoon();
-Tool spatula(engine::Color dye = palette::pink);
 Tool whisk(engine::Color dye = palette::pink);
 /// Its beaters are on its left.
 Tool handMixer(engine::Color dye = palette::pink);
 
 /// Its mesh is at the origin and its handle points right.
-engine::Symbol sieve(engine::Color dye = palette::violet);
+engine::Symbol sieve(engine::Color dye);
 
 }  // namespace props

@@ -14,6 +14,7 @@ namespace {
 constexpr VesselShape mixingBowlShape{"bowl", {208, -60}, 157, -20, -53, {122, 147, 166, 179, 187}};
 constexpr VesselShape smallBowlShape{"small_bowl", {137, -40}, 104, -14, -36, {80, 96, 108, 116, 121}};
 constexpr VesselShape glassBowlShape{"glass_bowl", {91, -34}, 63, 42, -28, {34, 60, 74, 81, 84}, true};
+constexpr VesselShape tintedBowlShape{"tinted_bowl", {91, -34}, 66, 42, -30, {38, 66, 77, 81, 81}, true};
 constexpr VesselShape glassCupShape{"glass_cup", {60, -52}, 71, 48, -42, {25, 44, 51, 53, 54}, true};
 constexpr VesselShape bagInCupShape{"bag_cup", {114, -122}, 153, 92, -116, {16, 48, 75, 92, 96}, true};
 
@@ -63,6 +64,10 @@ Vessel smallBowl(Color dye, double scale) {
 
 Vessel glassBowl(double scale) {
     return {.shape = &glassBowlShape, .scale = scale};
+}
+
+Vessel tintedBowl(Color dye, double scale) {
+    return {&tintedBowlShape, dye, scale};
 }
 
 Vessel glassCup(double scale) {

@@ -49,6 +49,8 @@ Vessel mixingBowl(engine::Color dye, double scale = 1);
 Vessel smallBowl(engine::Color dye, double scale = 1);
 /// 186 wide.
 Vessel glassBowl(double scale = 1);
+/// Glass with a coloured rim and foot, 186 wide.
+Vessel tintedBowl(engine::Color dye, double scale = 1);
 /// 124 wide, and a handle.
 Vessel glassCup(double scale = 1);
 /// An open piping bag that stands in a tall glass, 242 wide.

@@ -31,12 +31,16 @@ void KitchenStage::passOn() {
         case Passage::Curtain:
             return black_scrn();
         case Passage::LateCurtain:
-            return after(500, black_scrn);
+            return blck_funcc();
         case Passage::Interstitial:
             return host().screenfunct(Callback(*this, nxt_level_fun));
         case Passage::GotoStep1:
             return gotoStep1();
     }
+}
+
+void KitchenStage::blck_funcc() {
+    after(500, black_scrn);
 }
 
 void KitchenStage::awaitTap(std::string_view path, std::optional<Point> hint, std::function<void()> then) {

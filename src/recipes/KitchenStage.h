@@ -47,6 +47,7 @@ protected:
 
 private:
     void passOn();
+    void blck_funcc();
 
     int level_ = 0;
 };

@@ -10,27 +10,24 @@ using namespace props;
 namespace {
 
 constexpr Point butterPlace{304, 490};
-constexpr double butterScale = 1.3;
 constexpr Point trayPlace{878, 490};
 
-Symbol scaled(Symbol look, double scale) {
-    Timeline t("Scaled");
-    t.add(std::move(look)).scale(scale);
-    return t;
+Symbol butterPicture(const char* name) {
+    return posed(art(name), poseAt({}, 1.3));
 }
 
 }  // namespace
 
 HandOver wrappedButter() {
-    return {scaled(art("props/ingredients/butter_wrapped"), butterScale), butterPlace};
+    return {butterPicture("props/ingredients/butter_wrapped"), butterPlace};
 }
 
 HandOver butterPaper() {
-    return {scaled(art("props/ingredients/butter_paper"), butterScale), butterPlace};
+    return {butterPicture("props/ingredients/butter_paper"), butterPlace};
 }
 
 HandOver unwrappedButter() {
-    return {scaled(art("props/ingredients/butter"), butterScale), butterPlace};
+    return {butterPicture("props/ingredients/butter"), butterPlace};
 }
 
 HandOver butterBoard(Recipe recipe) {
@@ -64,19 +61,20 @@ HandOver chocolateSheet() {
 StandingBowl batterBowl(Recipe recipe) {
     const Contents batter{0.92, colours::batter, {swirl(colours::batter)}};
     if (recipe == Recipe::A) return {mixingBowl(palette::blue, 0.96), batter, {1069.6, 461.55}};
-    return {mixingBowl(palette::pink, 0.96), batter, {1016.4, 488.05}};
+    return {mixingBowl(palette::pink, 0.92), batter, {1016.4, 488.05}};
 }
 
 StandingBowl colouredBatter(Recipe recipe, int bowl) {
     constexpr std::array<Point, colours::layers.size()> layerPlaces{
         {{137.65, 437.5}, {386.1, 437.5}, {632.5, 437.5}, {137.65, 590.5}, {386.1, 590.5}, {632.5, 590.5}}};
     constexpr std::array<Point, colours::rings.size()> ringPlaces{
-        {{237, 604}, {438.2, 604}, {631.7, 604}, {131.25, 460}, {342.45, 460}, {543.65, 460}, {737.1, 460}}};
-    const auto stirred = [](Color colour) { return Contents{0.8, colour, {swirl(colour)}}; };
+        {{237, 604}, {438.2, 604}, {631.7, 604}, {131.25, 440}, {342.45, 440}, {543.65, 440}, {737.1, 440}}};
+    const auto stirred = [](Color colour, double size, Point at) {
+        return StandingBowl{tintedBowl(colour, size), {0.8, colour, {swirl(colour)}}, at};
+    };
     const int index = bowl - 1;
-    if (recipe == Recipe::A)
-        return {glassBowl(1.1), stirred(colours::layers.at(index)), layerPlaces.at(index)};
-    return {glassBowl(), stirred(colours::rings.at(index)), ringPlaces.at(index)};
+    return recipe == Recipe::A ? stirred(colours::layers.at(index), 1.12, layerPlaces.at(index))
+                               : stirred(colours::rings.at(index), 1, ringPlaces.at(index));
 }
 
 StandingBowl frostingBowl() {

@@ -61,10 +61,10 @@ void addStages(Timeline& root) {
     addButterStage(root);
     addFridgeStage(root);
     addKnifeStages(root);
+    addBowlsStages(root);
     addPourStages(root);
     addCartonStages(root);
     addEggBoxStage(root);
-    addBowlsStages(root);
     addCupsStages(root);
     addSixPlateOvenStage(root);
     addTwoPlateOvenStage(root);

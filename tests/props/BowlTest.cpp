@@ -66,7 +66,7 @@ TEST_F(BowlTest, EveryStepEndsLookingLikeItsContentsAtRest) {
         {"bowl", [&](Bowl& it) { it.pour(Pourable(smallBowl(palette::pink), more), move, more); }},
         {"sift",
          [&](Bowl& it) {
-             it.sift(ingredients::flour, move, more, 2, {640, 330});
+             it.sift(ingredients::flour, move, more, {640, 330}, palette::blue);
          }},
         {"stir", [&](Bowl& it) { it.stir(handMixer(), move, more); }},
         {"crack", [&](Bowl& it) { it.crack(move, more); }},
@@ -84,7 +84,10 @@ TEST_F(BowlTest, EveryStepEndsLookingLikeItsContentsAtRest) {
 TEST_F(BowlTest, AStreamJoinsTheSpoutToTheSurfaceFromEitherSide) {
     for (const Ingredient& pack : {ingredients::jug, ingredients::milk}) {
         for (const Side side : {Side::Left, Side::Right}) {
-            const Move move{.first = 2, .last = 40, .side = side};
+            const Move move{.first = 2,
+                            .last = 40,
+                            .side = side,
+                            .held = {.mirrored = pack.spout.leftOnly && side == Side::Left}};
             playTo(show(Bowl(bowl, some, place).pour(pack, move, some), 40), 20);
 
             const double lip = pack.spout.leftOnly ? 1 : move.sign();
@@ -93,6 +96,19 @@ TEST_F(BowlTest, AStreamJoinsTheSpoutToTheSurfaceFromEitherSide) {
             EXPECT_LT(distance(onStage("/stream", {-30, 200}), onStage("/surface")), 3) << pack.name;
             EXPECT_GT((onStage(pack.name).x - spout.x) * move.sign(), 0) << pack.name;
         }
+    }
+}
+
+TEST_F(BowlTest, AJugNeverFlipsOverToPour) {
+    const Move move{.first = 2, .last = 40, .from = Point{200, 500}, .to = Point{200, 240}};
+    Clip& clip = show(Bowl(bowl, some, place).pour(ingredients::jug, move, some), 40);
+    playTo(clip, 2);
+    while (clip.currentFrame() < 25) {
+        const Point middle = onStage("/jug");
+        const Point across = onStage("/jug", {1, 0}) - middle;
+        const Point down = onStage("/jug", {0, 1}) - middle;
+        EXPECT_NEAR(across.x * down.y - across.y * down.x, 1, 0.01) << "frame " << clip.currentFrame();
+        player.tick();
     }
 }
 

@@ -51,6 +51,27 @@ TEST(Sharing, TheBatterStaysOnTheFingerUntilTheDueBowlIsTapped) {
     EXPECT_EQ(player.node("root.hand_mc").position(), (Point{386.1, 437.5 - 150}));
 }
 
+TEST(Sharing, OnlyATapOnTheDueBowlCounts) {
+    for (const auto& [level, bowls] : {std::pair{15, 6}, {17, 6}, {52, 7}, {54, 7}}) {
+        RecipePlayer player;
+        player.startAt(level);
+        player.tap(level == 15 || level == 52 ? "root.obj1" : "root.obj2");
+        const auto bowl = [&](int number) {
+            return player.node(engine::numbered("root.bow", number)).position();
+        };
+        for (int due = 1; due <= bowls; ++due) {
+            player.waitUntil("the object", [&] { return player.stage().carried() != nullptr; });
+            player.tick(6);
+            for (int other = 1; other <= bowls; ++other) {
+                if (other != due) player.tap(bowl(other));
+                ASSERT_NE(player.stage().carried(), nullptr) << level << ": " << other << " for " << due;
+            }
+            player.tap(bowl(due));
+            ASSERT_EQ(player.stage().carried(), nullptr) << level << ": " << due;
+        }
+    }
+}
+
 TEST(Sharing, ABottleGoesHomeFromTheWrongCupAndFromItsPourPoint) {
     RecipePlayer player;
     player.startAt(53);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int lastPack = 8;
 constexpr int lastEgg = lastPack + eggsInCarton;
-constexpr Point cartonPlace{slid, 610};
+constexpr Point cartonPlace{slid, 618};
 
 class CartonStage final : public PourStage {
 public:

@@ -37,7 +37,9 @@ public:
     void next_egg_take() { ++state().nxt <= eggsInCarton ? start_fun1() : finish(); }
 
 private:
-    void begin() override {
+    void begin() override { egg_hit_start(); }
+
+    void egg_hit_start() {
         awaitTap("itm1", above("itm1", 200), [this] { open_egg_bowl(); });
     }
 
@@ -59,8 +61,10 @@ private:
                 .heldHint = above("bowl_mc1", 300),
                 .hiddenWhileAway = egg,
                 .raises = false,
-                .onDrop = [] { root().clip("bowl_mc1").playFromNextFrame(); }};
+                .onDrop = release_fun};
     }
+
+    static void release_fun() { root().clip("bowl_mc1").playFromNextFrame(); }
 };
 
 Symbol eggCrackBowl() {
@@ -93,7 +97,7 @@ Symbol eggCrackBowl() {
 Symbol eggSideBowl() {
     constexpr Pose resting[eggsInCarton]{
         {-34, -38, 0.85, 0.85, -14}, {40, -36, 0.85, 0.85, 16}, {0, -12, 0.85, 0.85, 4}};
-    const props::Vessel vessel = props::smallBowl(props::palette::orange);
+    const props::Vessel vessel = props::smallBowl(props::palette::pink);
     Timeline t("EggSideBowl", eggFrames[eggsInCarton - 1].putAway);
     t.stop(1);
     t.add(vessel.shadow());

@@ -30,12 +30,6 @@ Good picture(const std::string& name) {
     return {look, look.box().width, look.box().height, look.box().bottom() - 3};
 }
 
-Symbol posed(Symbol look, const Pose& pose) {
-    Timeline t("Tool");
-    t.add(std::move(look)).pose(pose);
-    return t;
-}
-
 }  // namespace
 
 Pose Good::standing(Point on, double maxWidth, double maxHeight) const {
@@ -62,9 +56,9 @@ const Goods& goods() {
         .bakingPowder = pack(bakingPowder),
         .icingSugar = pack(icingSugar),
         .creamCheese = pack(creamCheese),
-        .sieve = {posed(props::sieve(colours::sieve), props::poseAt({-66, 0})), 400, 150, 85},
-        .mixer = {posed(props::handMixer(props::palette::orange).still, props::poseAt({}, 1, 32)), 310, 270,
-                  104},
+        .sieve = {props::posed(props::sieve(colours::sieve), props::poseAt({-66, 0})), 400, 150, 85},
+        .mixer = {props::posed(props::handMixer(props::palette::orange).still, props::poseAt({}, 1, 32)), 310,
+                  270, 104},
         .sprinkles = pack(sprinkles),
         .oil = pack(oil)};
     return all;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "props/Sparkles.h"
 #include "recipes/Cues.h"
 
 namespace recipes {
@@ -16,6 +17,10 @@ constexpr auto comesBack = &PourStage::tweenFun;
 
 /// What lands with a thud is tipped out this long before.
 constexpr int tippingFrames = 12;
+
+void sparkle(Clip& bowl) {
+    props::burstSparkles(currentStage(), bowl.child("hit").stageBox().centre() - Point{0, 50}, 190);
+}
 
 // clang-format off
 const std::vector<BowlClip> bowlClips{
@@ -66,6 +71,7 @@ Timeline BowlClip::timeline() const {
             until ? loopOn(t, frame, until, sound) : soundOn(t, frame, sound);
         }
         t.stop(segment.stop());
+        t.script(segment.last, sparkle);
         callOn(t, segment.last, segment.callback);
     }
     return t;

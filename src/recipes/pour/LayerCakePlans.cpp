@@ -39,6 +39,11 @@ const Contents sweetened = flavoured.with(heap(icingSugar.colour, {0.22, 0}, 1.1
 const Contents frosting{0.85, colours::frosting, {peaks(colours::frosting)}};
 const Contents bagFilled{0.9, colours::frosting, {dollop(colours::frosting, {}, 1.4)}};
 
+/// No slide-in brings the scoop, so it drops onto the counter by itself.
+Ware scoop() {
+    return droppingIn(open(sugarScoop, {.scale = 1.2, .mirrored = true}), sugarScoop.foot);
+}
+
 PourPlan mixing(int level, std::string_view clip, int item, const Vessel& vessel, const Contents& before,
                 const Contents& after) {
     return {level,  clip,   vessel,
@@ -54,11 +59,12 @@ std::vector<PourPlan> layerCakePlans() {
     const HandOver cubes = cutButter(Recipe::A);
     // clang-format off
     return {
+        {3, "PutReturnBowl", small, {slid, 500}, {}, {{1, scoop(), {552, 590}, sugared}}},
         {5, "PutInBowl", small, {slid, 500}, sugared, {{2, pieces(cubes.look), cubes.at, buttered}}},
         {6, "StirringBowl", small, {632.6, 497.6}, buttered, {{3, spoon(), {slid, 520}, creamed}}},
         {7, "PutPourBowl", big, {slid, middle.y}, {},
          {{4, bowlOf(small, creamed, Flow::Chunks), {171.3, 497.6}, tippedIn},
-          {5, open(jug), {slid, 520}, withMilk}}},
+          {5, open(jug, {1.15}), {slid, 515}, withMilk}}},
         mixing(8, "BlenderBowl", 6, big, withMilk, smooth),
         mixing(12, "BlenderBowl2", 12, big, threeEggs, beaten),
         {13, "PourPourSaltBowl", big, middle, beaten,
@@ -67,9 +73,9 @@ std::vector<PourPlan> layerCakePlans() {
           {15, open(salt), {slid, 570}, withSalt}}},
         mixing(14, "BlenderBowl", 16, big, withSalt, batterBowl(Recipe::A).contents),
         {19, "PourDropsPourBowl", second, middle, {},
-         {{17, turned(cream), {slid, 510}, justCream},
-          {18, closed(vanilla), {slid, 375}, flavoured},
-          {19, open(icingSugar), {slid, 585}, sweetened}}},
+         {{17, open(cream, {.scale = 1.1, .mirrored = true}), {slid, 510}, justCream},
+          {18, closed(vanilla), {slid, 345}, flavoured},
+          {19, open(icingSugar), {slid, 588}, sweetened}}},
         mixing(20, "BlenderBowl", 20, second, sweetened, frosting),
         {21, "PutReturnBowl", bagInCup(0.92), {slid, 550}, {},
          {{21, bowlOf(second, frosting, Flow::Thick), {297.7, 452.1}, bagFilled}}},
@@ -81,7 +87,7 @@ PourPlan layerCakeEggPlan() {
     // clang-format off
     return {9, "OilDropsEggsBowl", batterBowl(Recipe::A).vessel, middle, smooth,
             {{7, closed(oil), {slid, 510}, withOil},
-             {8, closed(vanilla), {slid, 375}, withVanilla},
+             {8, closed(vanilla), {slid, 345}, withVanilla},
              {9, egg(), {}, oneEgg},
              {10, egg(), {}, twoEggs},
              {11, egg(), {}, threeEggs}}};

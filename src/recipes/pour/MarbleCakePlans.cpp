@@ -1,6 +1,6 @@
 #include "recipes/Looks.h"
-#include "recipes/pour/ItemPoints.h"
 #include "recipes/pour/Plans.h"
+#include "recipes/pour/Sieve.h"
 
 namespace recipes {
 
@@ -64,7 +64,6 @@ std::vector<PourPlan> marbleCakePlans() {
     const StandingBowl frosting = frostingBowl();
     const StandingBowl shared = sharedFrosting();
     const HandOver cubes = cutButter(Recipe::B);
-    const Point mesh = *pourPose(sieveItem) + sieveMesh - middle;
     const Ingredient pink = foodColour.dyed(palette::pink);
     // clang-format off
     return {
@@ -73,10 +72,10 @@ std::vector<PourPlan> marbleCakePlans() {
         mixing(46, 26, small, smallBowlPlace, flavoured, whipped),
         {47, "HandOverBowl", big, {slid, middle.y}, {},
          {{sieveItem, wares::sieve(), {slid, 513.4}, {}},
-          {siftedItem, sifted(flour, mesh), {slid, 510}, floured}}},
+          {siftedItem, sifted(flour, middle), {slid, 510}, floured}}},
         {48, "PourPourPutBowl", big, middle, floured,
          {{29, open(sugar), {slid, 530}, sugared},
-          {30, bowlOf(smallBowl(eggBowl().dye, 0.9), crackedEggs(3), Flow::Thick), {slid, 395}, withEggs},
+          {30, bowlOf(smallBowl(eggBowl().dye, 0.9), crackedEggs(3), Flow::Thick), {slid, 385}, withEggs},
           {31, bowlOf(smallBowl(small.dye, 0.9), whipped, Flow::Chunks), {slid, 595}, withButter}}},
         mixing(49, 32, big, middle, withButter, dough),
         {50, "PourPourSaltOilBowl", big, middle, dough,
@@ -90,7 +89,8 @@ std::vector<PourPlan> marbleCakePlans() {
           {39, closed(icingSugar), {slid, 510}, sweetened}}},
         mixing(58, 40, frosting.vessel, frostingPlace, sweetened, frosting.contents),
         {60, "DropsBowlLate", shared.vessel, shared.at, shared.contents,
-         {{41, open(pink), {slid, 525}, shared.contents.with(puddle(pink.colour, {}, 0.8))}}, pinkFrosting()},
+         {{41, open(pink, {1.3}), {slid, 510}, shared.contents.with(puddle(pink.colour, {}, 0.8))}},
+         pinkFrosting()},
     };
     // clang-format on
 }

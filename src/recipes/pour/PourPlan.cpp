@@ -2,26 +2,16 @@
 
 #include <algorithm>
 
-#include "engine/Tweens.h"
 #include "recipes/Entries.h"
 #include "recipes/pour/BowlClips.h"
 #include "recipes/pour/ItemPoints.h"
+#include "recipes/pour/Sieve.h"
 
 namespace recipes {
 
 using namespace engine;
 
 namespace {
-
-/// The sieve glides from where it was let go into the bowl, and waits there for the flour.
-void addRestingSieve(Timeline& t, const PourStep& step, int frame, Point rest) {
-    t.add("sieve", step.ware.full).frame(frame).passive();
-    t.script(frame, [rest](Clip& bowl) {
-        Node& sieve = bowl.child("sieve");
-        sieve.setPosition(bowl.fromStage(root().child(numbered("item", sieveItem)).position()));
-        tween(sieve, 0.2, {.x = rest.x, .y = rest.y});
-    });
-}
 
 Symbol describeBowl(const PourPlan& plan) {
     const BowlClip& clip = bowlClip(plan.clip);
@@ -39,9 +29,7 @@ Symbol describeBowl(const PourPlan& plan) {
     Timeline t = clip.timeline();
     t.add(plan.vessel.shadow());
     bowl.addTo(t);
-    if (plan.steps.front().item == sieveItem) {
-        addRestingSieve(t, plan.steps.front(), clip.segments.front().last, *pourPose(sieveItem) - place);
-    }
+    if (plan.steps.front().item == sieveItem) addRestingSieve(t, plan.vessel, clip.segments.front().last);
     t.add("hit", zone(Rect::around({0, -20}, 1.7 * plan.vessel.rim().x, 1.8 * plan.vessel.foot())));
     return t;
 }
@@ -81,7 +69,8 @@ void addItem(Timeline& root, const PourStep& step, int level, int untilLevel) {
     add(shadow, step.ware.shadow).at(waiting(level, shadow, step.at));
     add(item, step.ware.item(cap.has_value())).at(waiting(level, item, step.at));
     if (!cap) return;
-    const Point beside{112, step.ware.lidded->foot - 18};
+    const props::Ingredient& pack = *step.ware.lidded;
+    const Point beside{118, pack.foot + 6 - pack.lid().box().height / 2};
     add(numbered("cap", *cap), step.ware.cap(beside * -1))
         .at(standing(level, item, step.at) + beside)
         .hidden();

@@ -1,9 +1,8 @@
 #include "recipes/pour/PourStage.h"
 
 #include "engine/Tweens.h"
-#include "props/Sparkles.h"
 #include "recipes/pour/ItemPoints.h"
-#include "recipes/pour/Wares.h"
+#include "recipes/pour/Sieve.h"
 
 namespace recipes {
 
@@ -16,6 +15,10 @@ constexpr int spoonItem = 3;
 
 std::string itemInPlay() {
     return numbered("item", state().nxt);
+}
+
+void item_relese() {
+    root().clip("bowl_mc").playFromNextFrame();
 }
 
 }  // namespace
@@ -56,7 +59,7 @@ DragMember PourStage::take_item() {
             .heldHint = pourSpot(number),
             .carriedFrame = number == spoonItem ? Ware::heldFrame : 0,
             .hiddenWhileAway = numbered("shadow", number),
-            .onDrop = [] { root().clip("bowl_mc").playFromNextFrame(); },
+            .onDrop = item_relese,
             .onMiss = [] { root().clip(itemInPlay()).gotoAndStop(Ware::fullFrame); }};
 }
 
@@ -65,7 +68,6 @@ void PourStage::tweenFun() {
     if (state().nxt == siftedItem) bringSieveBack();
     item.gotoAndStop(Ware::emptiedFrame);
     drag.bringBack(pourPose(state().nxt).value_or(item.position()), returnSeconds, [this] { incfun(); });
-    props::burstSparkles(*this, root().child("bowl_mc.hit").stageBox().centre() - Point{0, 50}, 190);
 }
 
 void PourStage::bringSieveBack() {

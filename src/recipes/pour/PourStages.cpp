@@ -14,29 +14,14 @@ namespace {
 constexpr int chocolateLevel = 22;
 constexpr int chocolateItem = 22;
 
-Symbol boardForButter() {
-    const BowlClip& clip = bowlClip("PutInBowl");
-    const props::Move move{.first = 2, .last = clip.segments.front().last, .start = 4};
-    constexpr Pose landed{0, -14, 1.08, 0.88};
-    Timeline t = clip.timeline();
-    t.add(butterBoard(Recipe::A).look);
-    props::arrive(t, unwrappedButter().look, move, landed);
-    t.add(unwrappedButter().look).from(move.start).pose(landed).key(move.last).at(0, -20).scale(1);
-    t.add("hit", zone(520, 240));
-    return t;
+/// The butter waits on its paper while the sugar goes in, and its pieces are taken off their board.
+void addButter(Timeline& root) {
+    const HandOver board = butterBoard(Recipe::A);
+    Layout(root, 3).add("butter", group({butterPaper().look, unwrappedButter().look})).at(butterPaper().at);
+    Layout(root, 5).add("butter_board", board.look).at(board.at);
 }
 
-/// "level3": the unwrapped butter goes from its paper onto the board, to be cut.
-void addButterToBoard(Timeline& root) {
-    const HandOver butter = unwrappedButter();
-    Layout stage(root, 3);
-    stage.add("butter_paper", butterPaper().look).at(butterPaper().at);
-    addBowl(root, 3, {slid, butterBoard(Recipe::A).at.y}, boardForButter());
-    addItem(root, {1, {butter.look, butter.look, nothing()}, butter.at}, 3, 3);
-    stage.behaviour<PourStage>(1);
-}
-
-const props::Vessel chocolateBowl = props::smallBowl(props::palette::orange);
+const props::Vessel chocolateBowl = props::smallBowl(props::palette::orange, 1.1);
 const props::Contents melted{0.8, colours::chocolate, {props::swirl(colours::chocolate)}};
 
 /// A puddle widens until it fills the tray to its corners.
@@ -90,8 +75,7 @@ void addChocolateToTray(Timeline& root) {
 }  // namespace
 
 void addPourStages(Timeline& root) {
-    addButterToBoard(root);
-    Layout(root, 5).add("butter_board", butterBoard(Recipe::A).look).at(butterBoard(Recipe::A).at);
+    addButter(root);
     for (const PourPlan& plan : layerCakePlans()) addPourStage(root, plan);
     addChocolateToTray(root);
     for (const PourPlan& plan : marbleCakePlans()) addPourStage(root, plan);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "props/Motion.h"
-#include "recipes/Looks.h"
 
 namespace recipes {
 
@@ -27,12 +26,6 @@ Symbol flyingLid(const Ingredient& pack) {
     Timeline t("FlyingLid", hopFrames + 1);
     addHop(t, pack, *pack.lidCentre, *pack.lidCentre + Point{70, -70}, 0);
     t.stop(hopFrames + 1);
-    return t;
-}
-
-Symbol moved(Symbol look, Point by) {
-    Timeline t("Moved");
-    t.add(std::move(look)).at(by);
     return t;
 }
 
@@ -66,7 +59,7 @@ Symbol Ware::item(bool looseCap) const {
 
 Symbol Ware::cap(Point pack) const {
     Timeline t("Cap", hopFrames);
-    t.add(props::shadow(60, 16)).frame(hopFrames);
+    t.add(props::shadow(90, lidded->lid().box().height / 2 - 8)).frame(hopFrames);
     addHop(t, *lidded, pack + *lidded->lidCentre, {}, 1);
     t.stop(1).stop(hopFrames);
     return t;
@@ -74,16 +67,10 @@ Symbol Ware::cap(Point pack) const {
 
 namespace wares {
 
-Ware open(const Ingredient& ingredient) {
+Ware open(const Ingredient& ingredient, const Held& held) {
     const double width = ingredient.full().box().width;
-    return {ingredient.full(), ingredient.empty(), shadow(width + 56, ingredient.foot - 4),
-            pouring(ingredient)};
-}
-
-Ware turned(const Ingredient& ingredient) {
-    Ware ware = open(ingredient);
-    ware.held.mirrored = true;
-    return ware;
+    return {ingredient.full(), ingredient.empty(),
+            shadow(width * held.scale + 56, ingredient.foot * held.scale - 4), pouring(ingredient), held};
 }
 
 Ware closed(const Ingredient& ingredient) {
@@ -97,15 +84,28 @@ Ware bowlOf(const Vessel& vessel, const Contents& contents, Flow flow) {
             pouring(Pourable(vessel, contents, {}, flow))};
 }
 
+Ware droppingIn(Ware ware, double foot) {
+    constexpr int letGo = 16;
+    constexpr int landing = 28;
+    constexpr int settled = 35;
+    Timeline fall("DroppingIn", settled);
+    squash(fall.add(ware.full).at(0, -600).key(letGo).key(landing, Ease::In).at(0, 0), foot,
+           settled - landing);
+    Timeline shade("GrowingShadow", landing);
+    shade.add(ware.shadow).alpha(0).key(letGo).key(landing, Ease::In).alpha(1);
+    ware.full = fall.stop(settled);
+    ware.shadow = shade.stop(landing);
+    return ware;
+}
+
 Ware spoon() {
-    return stirrer(woodenSpoon(), moved(shadow(290), {-20, 72}), {.angle = 62});
+    return stirrer(woodenSpoon(), posed(shadow(380), {-10, 30, 1, 0.9, -12}), {1.15, 76});
 }
 
 Ware mixer(Side side, Color dye) {
     const bool onLeft = side == Side::Left;
-    // It leans on its heel and its beaters.
-    return stirrer(handMixer(dye), moved(shadow(300), {onLeft ? -30.0 : 0, 98}),
-                   {.angle = onLeft ? -32.0 : 32, .mirrored = onLeft});
+    const double sign = onLeft ? -1 : 1;
+    return stirrer(handMixer(dye), posed(shadow(250), {onLeft ? -92.0 : 64, 120}), {1.1, 90 * sign, onLeft});
 }
 
 Ware egg() {
@@ -119,19 +119,6 @@ Ware pieces(Symbol look) {
         bowl.drop(move.first, move.last, {0, -130}, after);
     };
     return {look, look, nothing(), drop};
-}
-
-Ware sieve() {
-    const Symbol look = moved(props::sieve(colours::sieve), sieveMesh);
-    return {look, look, moved(shadow(280), sieveMesh + Point{-28, 78})};
-}
-
-Ware sifted(const Ingredient& ingredient, Point mesh) {
-    Ware ware = closed(ingredient);
-    ware.action = [=](Bowl& bowl, const Move& move, const Contents& after) {
-        bowl.sift(ingredient, move, after, move.first, mesh, colours::sieve);
-    };
-    return ware;
 }
 
 }  // namespace wares

@@ -28,24 +28,18 @@ struct Ware {
 
 namespace wares {
 
-Ware open(const props::Ingredient& ingredient);
-/// The same with its lip to the right, for pouring from the left.
-Ware turned(const props::Ingredient& ingredient);
+Ware open(const props::Ingredient& ingredient, const props::Held& held = {});
 Ware closed(const props::Ingredient& ingredient);
 /// A bowl from an earlier stage, tipped into the next.
 Ware bowlOf(const props::Vessel& vessel, const props::Contents& contents, props::Flow flow);
+/// The same, but it falls into its place when the stage begins, and lands on its `foot`.
+Ware droppingIn(Ware ware, double foot);
 Ware spoon();
-/// Its beaters point at the bowl from that side.
+/// It stands on its heel, and its beaters point at the bowl from that side.
 Ware mixer(props::Side side, engine::Color dye);
 Ware egg();
 /// Loose pieces that drop straight in. They cast no shadow, which would stay behind when they are gone.
 Ware pieces(engine::Symbol look);
-
-/// Where the sieve's mesh is, from its origin.
-inline constexpr engine::Point sieveMesh{-76, 48};
-Ware sieve();
-/// A closed pack that is poured through the sieve, which hangs at `mesh` in the bowl clip.
-Ware sifted(const props::Ingredient& ingredient, engine::Point mesh);
 
 }  // namespace wares
 

@@ -1,3 +1,4 @@
+#include "props/Motion.h"
 #include "recipes/Cues.h"
 #include "recipes/Layout.h"
 #include "recipes/sharing/BowlsStage.h"
@@ -78,6 +79,16 @@ Symbol bigBowl(Recipe recipe) {
     return carried("batter", looks("Batter", std::move(levels)), roundZone(400, 290));
 }
 
+/// It keeps the object's place while that is away. For the batter it arrives under the bowl a stage earlier.
+void addTowel(Timeline& root, const BowlsPlan& plan) {
+    const bool forBatter = plan.bow_var == Batter;
+    const Color dye = recipeOf(plan.level) == Recipe::A ? props::palette::pink : props::palette::blue;
+    Layout(root, plan.level - forBatter)
+        .add("towel", art("recipes/sharing/towel", dye))
+        .until(frameOf(plan.level))
+        .at(offRight, plan.rest.y + (forBatter ? 118 : 24));
+}
+
 void addObject(Layout& stage, const BowlsPlan& plan) {
     const Recipe recipe = recipeOf(plan.level);
     if (plan.bow_var == Batter) {
@@ -85,9 +96,11 @@ void addObject(Layout& stage, const BowlsPlan& plan) {
         stage.add(plan.shadow(), big.vessel.shadow()).at(big.at);
         stage.add(plan.object(), onDemand([recipe] { return bigBowl(recipe); })).at(big.at);
     } else {
-        stage.add(plan.shadow(), props::shadow(290, 74)).at(offRight, plan.rest.y);
+        stage.add(plan.shadow(), props::posed(props::shadow(400), {-14, 36, 1, 1, -14}))
+            .at(offRight, plan.rest.y);
         stage.add(plan.object(), carried("whisk", whiskOf(recipe).still, zone(130, 310)))
             .at(offRight, plan.rest.y)
+            .scale(plan.resting().scale)
             .rotate(plan.resting().angle);
     }
 }
@@ -96,6 +109,7 @@ void addObject(Layout& stage, const BowlsPlan& plan) {
 
 void addBowlsStages(Timeline& root) {
     for (const BowlsPlan& plan : plans) {
+        addTowel(root, plan);
         Layout stage(root, plan.level);
         const Point away{plan.bow_var == Batter ? bowlsAway : 0, 0};
         for (int number : stackingOrder(recipeOf(plan.level))) {

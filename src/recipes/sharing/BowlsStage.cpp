@@ -10,6 +10,10 @@ using namespace engine;
 
 void BowlsStage::begin() {
     shadowOffset_ = root().child(plan_.shadow()).position() - root().child(plan_.object()).position();
+    obj_takens();
+}
+
+void BowlsStage::obj_takens() {
     drag.arm(obj_taken_func());
 }
 

@@ -22,9 +22,9 @@ struct BowlsPlan {
 
     std::string object() const { return engine::numbered("obj", bow_var); }
     std::string shadow() const { return engine::numbered("obj_shad", bow_var); }
-    /// The big bowl shrinks in the hand, and the whisk lies on its side until it is taken.
-    props::Held held() const { return bow_var == Batter ? props::Held{0.62} : props::Held{0.85, 16}; }
-    props::Held resting() const { return bow_var == Batter ? props::Held{} : props::Held{1, 62}; }
+    /// Both are small enough in the hand to meet one bowl at a time. The batter leans, ready to pour.
+    props::Held held() const { return bow_var == Batter ? props::Held{0.56, -20} : props::Held{0.85, 50}; }
+    props::Held resting() const { return bow_var == Batter ? props::Held{} : props::Held{1.15, 72}; }
 };
 
 /// One take serves all the bowls: the object comes back onto the pointer after each.
@@ -37,6 +37,7 @@ public:
 
 private:
     void begin() override;
+    void obj_takens();
     DragMember obj_taken_func();
     void objs_relese();
     void putAway();

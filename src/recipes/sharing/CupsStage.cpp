@@ -83,8 +83,10 @@ private:
                 .heldHint = above(cup, 150),
                 .carriedFrame = 2,
                 .hiddenWhileAway = bottle,
-                .onDrop = [cup] { root().clip(cup).playFromNextFrame(); }};
+                .onDrop = [this] { colors_relese(); }};
     }
+
+    void colors_relese() const { root().clip(numbered("cup", color_Var)).playFromNextFrame(); }
 
     const CupsPlan& plan_;
     int color_Var = 1;

@@ -5,7 +5,7 @@ namespace recipes {
 using namespace engine;
 
 props::Contents Portion::dotted() const {
-    return plain().with({props::puddle(contents.colour, {0.18, -0.1}, 1.05),
+    return plain().with({props::puddle(contents.colour, {0.18, -0.1}, 1.15),
                          props::puddle(contents.colour, {-0.5, 0.2}, 0.5)});
 }
 
@@ -13,7 +13,7 @@ Timeline Portion::clip(std::string type, int frames, const props::Bowl& story) c
     Timeline t(std::move(type), frames);
     t.add(vessel.shadow());
     story.addTo(t);
-    t.add("hit", zone(160, 130));
+    t.add("hit", zone(120, 64));
     t.stop(1);
     return t;
 }

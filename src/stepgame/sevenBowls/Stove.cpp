@@ -83,7 +83,12 @@ Symbol saucepan(const props::Tool& spoon) {
     Timeline t("Saucepan", firstMouldFrame);
     Bowl({&saucepanShape, palette::red, 1.1}, {}, panPlace)
         .pour(water,
-              {.first = 2, .last = lightFrame, .start = 6, .end = 16, .to = outOfSight, .side = Side::Left},
+              {.first = 2,
+               .last = lightFrame,
+               .start = 6,
+               .end = 16,
+               .to = outOfSight,
+               .held = {.mirrored = true}},
               plain)
         .pour(powder, fromPacket, powdered)
         .stir(spoon, {.first = spoonFrame + 1, .last = stirStart},
@@ -136,7 +141,11 @@ Symbol stove(const props::Tool& spoon) {
 void addStove(Timeline& t) {
     const props::Tool spoon = heldLow(woodenSpoon());
     leaveWithStove(t.add(stove(spoon)).inStep().at(whileCooking).key(stirEnd).key(offFrame - 3).at(0, 0));
-    armDrag(t, 1, {.look = water.full(), .from = jugPlace, .to = cookingMouth, .target = mouthArea});
+    armDrag(t, 1,
+            {.look = props::posed(water.full(), {.scaleX = -1}),
+             .from = jugPlace,
+             .to = cookingMouth,
+             .target = mouthArea});
     soundBetween(t, "Yeti", 2, 20);
     armTap(t, lightFrame, {.look = nothing(), .at = knobPlace + whileCooking, .area = knobArea});
     armTap(t, offFrame, {.look = nothing(), .at = knobPlace, .area = knobArea});
