@@ -20,6 +20,10 @@ public:
 
 private:
     void look() {
+        // Sparkles fly on across a change of stage, and are no jump.
+        for (const auto& child : player_.node("root").children()) {
+            if (child->type() == "SparkleBurst") child->visible = false;
+        }
         const engine::Screen& screen = player_.paint();
         std::vector<std::uint32_t> now(screen.pixels(), screen.pixels() + screen.width() * screen.height());
         if (!before_.empty() && player_.level() != level_) jumps[player_.level()] = changedShare(now);

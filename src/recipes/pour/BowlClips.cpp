@@ -19,7 +19,7 @@ constexpr auto comesBack = &PourStage::tweenFun;
 constexpr int tippingFrames = 12;
 
 void sparkle(Clip& bowl) {
-    props::burstSparkles(currentStage(), bowl.child("hit").stageBox().centre() - Point{0, 50}, 190);
+    props::burstSparkles(root(), bowl.child("hit").stageBox().centre() - Point{0, 50}, 190);
 }
 
 // clang-format off
