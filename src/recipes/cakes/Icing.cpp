@@ -44,8 +44,11 @@ std::vector<Dab> dabsOf(const Swirls& swirls, const std::vector<Stroke>& strokes
         const int first = std::max(stroke.first, move.start);
         const int frames = std::min(stroke.last, move.end) - first + 1;
         for (int part = 0; part < perStroke; ++part) {
-            dabs.push_back({swirls[dabs.size()], first + frames * part / perStroke,
-                            first + frames * (part + 1) / perStroke - 1});
+            const int begin = first + frames * part / perStroke;
+            const int end = first + frames * (part + 1) / perStroke - 1;
+            // Without a frame to spare for the way there, the cone would jump.
+            const bool hurried = !dabs.empty() && begin == dabs.back().last + 1 && end > begin;
+            dabs.push_back({swirls[dabs.size()], hurried ? begin + 1 : begin, end});
         }
     }
     return dabs;

@@ -38,6 +38,8 @@ Art plate(int number) {
 Symbol plateSample(int number) {
     Timeline t("PlateSample");
     t.add(plate(number)).scale(1, 2.4);
+    // A plain plate seen from above is only a ring.
+    t.add(art("recipes/plates/fork", patterns.at(number - 1).foot)).rotate(35).scale(1.05);
     return t;
 }
 

@@ -47,7 +47,7 @@ void addDecorationStage(Timeline& root, const Decoration& decoration) {
     }
     stage.add("item_panel", onDemand([decoration] { return itemPanel(decoration); }))
         .at(decoration.panelPlace.x, DecorationStage::panelRaised);
-    stage.add("done", doneHolder()).at(decoration.donePlace);
+    stage.add("done", doneHolder()).at(decoration.donePlace.x, stageHeight + 300);
     stage.behaviour<DecorationStage>(decoration);
 }
 

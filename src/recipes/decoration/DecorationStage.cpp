@@ -38,6 +38,7 @@ void DecorationStage::preset() {
     const Pose& pose = decoration_.cakePose;
     tween(cake, 0.5, {pose.x, pose.y, pose.scaleX, pose.scaleY});
     cheer(cake, 300);
+    tween(root().child("done"), 0.8, {.y = decoration_.donePlace.y});
 }
 
 void DecorationStage::begin() {
@@ -69,7 +70,7 @@ void DecorationStage::retuns_fun() {
     slide({0.4, {{"item_panel", decoration_.panelPlace.x, decoration_.panelPlace.y}}}, *this, [this] {
         select_items();
         const bool doneIsPressed = !root().child("done.done_mc").listens(events::press);
-        if (!doneIsPressed) pointAt(*itemButtons().at(1));
+        if (!doneIsPressed) pointAt(*itemButtons().at(chosenItem() == 2 ? 2 : 1));
     });
 }
 
@@ -112,10 +113,14 @@ const Category& DecorationStage::shownCategory() const {
     return decoration_.categories.at(vari - 1);
 }
 
-void DecorationStage::markItem() const {
+int DecorationStage::chosenItem() const {
     const Category& category = shownCategory();
     const Clip& part = dynamic_cast<Clip&>(*objectsNamed(category.parts).front());
-    markChoice(itemButtons(), part.currentFrame() - category.leadingFrames);
+    return part.currentFrame() - category.leadingFrames;
+}
+
+void DecorationStage::markItem() const {
+    markChoice(itemButtons(), chosenItem());
 }
 
 void DecorationStage::hintOnward() const {

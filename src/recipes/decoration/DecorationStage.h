@@ -28,6 +28,7 @@ private:
     void loaddd();
 
     const Category& shownCategory() const;
+    int chosenItem() const;
     void markItem() const;
     /// Points at a category that has not been tried yet, or else at Done.
     void hintOnward() const;

@@ -127,7 +127,7 @@ Symbol servedCake(Shape shape, int number) {
 /// Unlike a `shapeDisplay` it is that shape's look itself, so its children have the same paths for every
 /// shape.
 Symbol inChosenShape(ShapeLook look) {
-    return Symbol([look] { return look(static_cast<Shape>(state().shape_var)).create(); });
+    return Symbol([look] { return look(chosenShape()).create(); });
 }
 
 }  // namespace

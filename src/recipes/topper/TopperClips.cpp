@@ -19,7 +19,7 @@ Art shapePicture(const std::string& kind, Shape shape, Color dye) {
 }
 
 Symbol cutter(Shape shape) {
-    constexpr std::array dyes{palette::pink, palette::blue, palette::orange};
+    constexpr std::array dyes{palette::pink, palette::blue, palette::green};
     // The zone lets a press in its open middle take it.
     return group(
         {zone(190, 190), shapePicture("cutter", shape, dyes.at(static_cast<std::size_t>(shape) - 1))});
