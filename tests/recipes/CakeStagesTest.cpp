@@ -149,6 +149,24 @@ TEST(Layers, ALayerIsPreviewedWhileHeldAndTheLoadedKnifeStaysOnThePointer) {
     EXPECT_TRUE(shows(player, "root.cake_plate2.cks.c1", "filling"));
 }
 
+TEST(Layers, TheToppersPicturesSetThemselvesUp) {
+    RecipePlayer player;
+    player.shape = 3;
+    player.topping = 4;
+    player.startAt(24);
+    player.tick();
+    const struct {
+        std::string display, piece;
+        int frame;
+    } cases[]{{"root.shape_plate.ss", ".a", 3},
+              {"root.dum_sha", ".a", 4},
+              {"root.cake_plate2.cks.shape_mc", ".aa.a", 3}};
+    for (const auto& [display, piece, frame] : cases) {
+        EXPECT_EQ(player.clip(display).currentFrame(), frame) << display;
+        EXPECT_EQ(player.clip(display + piece).currentFrame(), 5) << display;
+    }
+}
+
 TEST(Cream, EachShapeIsCoatedAndPipedAndKeepsItsLookForTheDecoration) {
     for (const auto& [shape, strokes] : {std::pair{1, 5}, {2, 6}, {3, 6}}) {
         SCOPED_TRACE(shape);
@@ -200,6 +218,7 @@ TEST(Decoration, EveryCategoryHasEightLooksAndLeavesTheOthersAlone) {
         player.waitUntilPressable("root.play_again_btn");
         EXPECT_DOUBLE_EQ(player.node(cake).x(), endX);
         EXPECT_FALSE(player.shown("root.hand_mc"));
+        EXPECT_DOUBLE_EQ(player.node("root.star_mcc.stars").x(), endX);
         for (const std::string& part : parts) {
             EXPECT_EQ(player.clip(cake + "." + part).currentFrame(), part == "springle" ? 9 : 8) << part;
         }

@@ -90,6 +90,22 @@ TEST(Cupboard, AThingThatGlidesHomeEndsUpBehindItsClosedDoor) {
     EXPECT_TRUE(player.pressable("root.itm8"));
 }
 
+TEST(Cupboard, ADoorThatOpenedDuringAGlideClosesInFrontOfItsThings) {
+    RecipePlayer player;
+    player.startAt(1);
+    for (int round = 0; round < 3; ++round) {
+        player.tap("root.door1");
+        player.drag("root.itm1", Point{1270, 760});
+        player.tap("root.door4");
+        player.tick(30);
+        EXPECT_GT(player.node("root.door4").depth(), player.node("root.door3").depth());
+        player.tap("root.door4");
+        player.tick(20);
+        EXPECT_LT(player.node("root.door4").depth(), player.node("root.door3").depth());
+        EXPECT_FALSE(player.pressable("root.itm8"));
+    }
+}
+
 TEST(Larder, TheSecondSetMissesUntilItsTurn) {
     RecipePlayer player;
     player.startAt(41);
@@ -97,11 +113,14 @@ TEST(Larder, TheSecondSetMissesUntilItsTurn) {
     player.waitUntilPressable("root.out11");
     EXPECT_EQ(player.node("root.du11").position(), (Point{525.3, 71.7}));
     EXPECT_EQ(recipes::state().nxt, 1);
+    EXPECT_EQ(player.clip("root.obj11").currentFrame(), 2);
 
     for (int item = 8; item >= 1; --item) players::moves::fetchFromLarder(player, item);
     EXPECT_TRUE(player.shown("root.hide_mc"));
     player.drag("root.out11", Point{513, 660});
     EXPECT_EQ(recipes::state().nxt, 10);
+    EXPECT_EQ(player.clip("root.obj11").currentFrame(), 1);
+    EXPECT_EQ(player.clip("root.obj1").currentFrame(), 2);
 }
 
 TEST(Larder, AFetchedThingIsGoneFromItsCompartment) {

@@ -87,7 +87,10 @@ TEST(Oven, TheChosenShapeIsWhatComesOut) {
         loadAndShutOvenB(player);
         player.tap("root.oven_mc.on_btn");
         player.tap("root.oven_mc.open_hit");
+        player.waitUntilPressable("root.oven_mc.take1");
+        EXPECT_FALSE(player.node("root.plate_ready1").visible);
         player.carry("oven_mc.take1", "plate_ready1");
+        EXPECT_TRUE(player.shown("root.plate_ready1"));
         for (const char* path : {"root.plate_ready1", "root.oven_mc.obj2"}) {
             EXPECT_TRUE(shows(player.node(path), std::string("recipes/cakes/marble_") + name)) << path;
         }

@@ -100,7 +100,9 @@ private:
 
     void closeOpenDoor() {
         if (!door_var2) return;
-        door(door_var2).setDepth(index_var3);
+        // Depths shift while an item is raised, and no door may sink behind the items.
+        const int lowestDoor = std::ranges::min(objectsNamed("door1-4"), {}, &Node::depth)->depth();
+        door(door_var2).setDepth(std::max(index_var3, lowestDoor));
         door(std::exchange(door_var2, 0)).gotoAndPlay(closing);
     }
 
