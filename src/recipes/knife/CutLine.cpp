@@ -46,7 +46,10 @@ Symbol CutLine::segment(Point first, Point last) {
     const double lean = std::atan2(first.x - last.x, last.y - first.y) * 180 / std::numbers::pi;
     Timeline t("CutSegment");
     t.add(art("recipes/knife/guide")).at(between(first, last, 0.5)).rotate(lean).passive();
-    t.add("a0", cutDot()).at(between(first, last, -0.22)).rotate(lean).scale(0.4).passive();
+    t.add("a0", art("recipes/knife/dot", props::palette::white))
+        .at(between(first, last, -0.19))
+        .scale(0.26)
+        .passive();
     for (int number = 1; number <= dotCount; ++number) {
         t.add(numbered("a", number), cutDot())
             .at(between(first, last, props::progress(number, 1, dotCount)))
