@@ -1,13 +1,13 @@
 #include "engine/Art.h"
 
-#include <QBitArray>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
+#include <bitset>
 #include <cmath>
+#include <map>
 #include <mutex>
 #include <stdexcept>
-#include <unordered_map>
 
 #include "engine/Assets.h"
 #include "engine/private/Qt.h"
@@ -20,6 +20,8 @@ constexpr Dye teals{0xD0F0F0, 0x80D8D8, 0x40B8B8, 0x309898, 0x206868};
 
 /// Shapes are kept at this many pixels to a unit whatever the screen, so that hits never depend on it.
 constexpr double shapeScale = 0.5;
+/// They are read in tiles, so that a touch on a backdrop does not render all of it.
+constexpr int tileSide = 64;
 constexpr int faintestPaint = 24;
 
 QByteArray fileOf(const std::string& path) {
@@ -47,28 +49,27 @@ Rect readViewBox(const std::string& path) {
     return {0, 0, xml.attributes().value("width").toDouble(), xml.attributes().value("height").toDouble()};
 }
 
-struct Shape {
-    QSize size;
-    QBitArray painted;
-};
+using Tile = std::bitset<tileSide * tileSide>;
+using TileKey = std::tuple<std::string, int, int>;
 
-Shape readShape(const std::string& path) {
-    const QImage image = rasterise({path}, shapeScale, shapeScale);
-    Shape shape{image.size(), QBitArray(image.width() * image.height())};
+Tile readTile(const TileKey& key) {
+    const auto& [path, column, row] = key;
+    QImage image(tileSide, tileSide, QImage::Format_ARGB32_Premultiplied);
+    render({path}, shapeScale, shapeScale, QPoint(column, row) * tileSide, image);
     const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
-    for (qsizetype i = 0; i < shape.painted.size(); ++i)
-        shape.painted.setBit(i, qAlpha(pixels[i]) >= faintestPaint);
-    return shape;
+    Tile painted;
+    for (std::size_t i = 0; i < painted.size(); ++i) painted[i] = qAlpha(pixels[i]) >= faintestPaint;
+    return painted;
 }
 
 /// The files never change, so what is read from one is kept for the life of the process.
-template <auto read>
-const auto& remembered(const std::string& path) {
+template <auto read, class Key>
+const auto& remembered(const Key& key) {
     static std::mutex mutex;
-    static std::unordered_map<std::string, decltype(read(path))> known;
+    static std::map<Key, decltype(read(key))> known;
     const std::lock_guard lock(mutex);
-    const auto entry = known.find(path);
-    return (entry != known.end() ? entry : known.emplace(path, read(path)).first)->second;
+    const auto entry = known.find(key);
+    return (entry != known.end() ? entry : known.emplace(key, read(key)).first)->second;
 }
 
 }  // namespace
@@ -78,24 +79,21 @@ Rect Art::box() const {
 }
 
 bool Art::covers(Point point) const {
-    const Rect area = box();
-    if (!area.contains(point)) return false;
-    const Shape& shape = remembered<readShape>(path);
-    const int x = std::min(static_cast<int>((point.x - area.x) * shapeScale), shape.size.width() - 1);
-    const int y = std::min(static_cast<int>((point.y - area.y) * shapeScale), shape.size.height() - 1);
-    return shape.painted.testBit(y * shape.size.width() + x);
+    if (!box().contains(point)) return false;
+    const Point pixel = point * shapeScale;
+    const auto whole = [](double value) { return static_cast<int>(std::floor(value)); };
+    const int column = whole(pixel.x / tileSide);
+    const int row = whole(pixel.y / tileSide);
+    const Tile& tile = remembered<readTile>(TileKey{path, column, row});
+    return tile[(whole(pixel.y) - row * tileSide) * tileSide + whole(pixel.x) - column * tileSide];
 }
 
-QImage rasterise(const Art& art, double scaleX, double scaleY) {
-    const QRectF area(0, 0, art.box().width * scaleX, art.box().height * scaleY);
-    const auto whole = [](double length) { return std::max(1, static_cast<int>(std::ceil(length - 0.01))); };
-    QImage image(whole(area.width()), whole(area.height()), QImage::Format_ARGB32_Premultiplied);
+void render(const Art& art, double scaleX, double scaleY, QPoint corner, QImage& image) {
     image.fill(Qt::transparent);
     QPainter painter(&image);
     QSvgRenderer renderer(art.dye ? dyed(fileOf(art.path), *art.dye) : fileOf(art.path));
     renderer.setViewBox(toQt(art.box()));
-    renderer.render(&painter, area);
-    return image;
+    renderer.render(&painter, toQt(Matrix::scaling(scaleX, scaleY).map(art.box())).translated(-corner));
 }
 
 }  // namespace engine

@@ -74,9 +74,9 @@ Rect Bitmap::boundsOf(std::uint32_t argb) const {
 void Bitmap::draw(const Node& node, const DrawOptions& options) {
     QImage image = pixels_->image;
     if (image.isNull()) return;
-    QImage layer = clearLayer(image.size());
-    Rasters rasters(1, 1);
-    paintItems(flatten(node, options.matrix, layer.rect(), options.solid), layer, {}, layer.rect(), rasters);
+    QImage layer(image.size(), QImage::Format_ARGB32_Premultiplied);
+    Painter(1, 1).paint(flatten(node, options.matrix, layer.rect(), options.solid), layer,
+                        std::array{layer.rect()}, Qt::transparent);
     if (options.colorTransform != ColorTransform{}) transformColors(layer, options.colorTransform);
 
     QPainter painter(&image);
@@ -96,7 +96,7 @@ Rect BitmapView::extent() const {
 }
 
 void BitmapView::paint(Canvas& canvas) const {
-    if (bitmap_) canvas.painter.drawImage(0, 0, bitmap_->pixels_->image);
+    if (bitmap_) canvas.painter().drawImage(0, 0, bitmap_->pixels_->image);
 }
 
 }  // namespace engine

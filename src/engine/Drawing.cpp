@@ -48,7 +48,7 @@ bool Drawing::hasPaintAt(Point point) const {
 }
 
 void Drawing::paint(Canvas& canvas) const {
-    QPainter& painter = canvas.painter;
+    QPainter& painter = canvas.painter();
     for (const Mark& mark : marks_) {
         const QColor color = toQt(mark.color, mark.alpha);
         painter.setRenderHint(QPainter::Antialiasing, mark.thickness > 0);

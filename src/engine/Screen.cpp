@@ -59,29 +59,27 @@ std::vector<QRect> differences(const DrawList& before, const DrawList& after) {
 struct Screen::State {
     QImage image;
     Matrix stretch;
-    Rasters rasters;
+    Painter painter;
     std::optional<DrawList> painted;
 };
 
 Screen::Screen(int width, int height) {
     const Matrix stretch = Matrix::scaling(width / stageWidth, height / stageHeight);
-    state_.reset(new State{QImage(width, height, QImage::Format_RGB32), stretch, {stretch.a, stretch.d}});
+    QImage image = newImage({width, height});
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+    state_.reset(new State{std::move(image), stretch, {stretch.a, stretch.d}});
 }
 
 Screen::~Screen() = default;
 
 std::vector<PixelRect> Screen::paint(const Node& stage) {
-    auto& [image, stretch, rasters, painted] = *state_;
+    auto& [image, stretch, painter, painted] = *state_;
     DrawList items = flatten(stage, stretch, image.rect());
+    const std::vector<QRect> damage = painted ? differences(*painted, items) : std::vector{image.rect()};
+    painter.paint(items, image, damage, Qt::white);
+
     std::vector<PixelRect> repainted;
-    for (const QRect& rect : painted ? differences(*painted, items) : std::vector{image.rect()}) {
-        for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)) + rect.x(), rect.width(), 0xFFFFFFFF);
-        }
-        paintItems(items, image, {}, rect, rasters);
-        repainted.push_back({rect.x(), rect.y(), rect.width(), rect.height()});
-    }
-    rasters.trim();
+    for (const QRect& rect : damage) repainted.push_back({rect.x(), rect.y(), rect.width(), rect.height()});
     painted = std::move(items);
     return repainted;
 }

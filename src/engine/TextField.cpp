@@ -113,7 +113,7 @@ Rect TextField::reach() const {
 }
 
 void TextField::paint(Canvas& canvas) const {
-    QPainter& painter = canvas.painter;
+    QPainter& painter = canvas.painter();
     painter.setClipRect(toQt(reach()), Qt::IntersectClip);
     painter.translate(gutter, gutter);
     QAbstractTextDocumentLayout::PaintContext context;

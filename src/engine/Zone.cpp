@@ -14,9 +14,10 @@ bool Zone::hasPaintAt(Point point) const {
 }
 
 void Zone::paint(Canvas& canvas) const {
-    canvas.painter.setPen(Qt::NoPen);
-    canvas.painter.setBrush(Qt::black);
-    form_ == Form::Rectangle ? canvas.painter.drawRect(toQt(rect_)) : canvas.painter.drawEllipse(toQt(rect_));
+    canvas.painter().setPen(Qt::NoPen);
+    canvas.painter().setBrush(Qt::black);
+    form_ == Form::Rectangle ? canvas.painter().drawRect(toQt(rect_))
+                             : canvas.painter().drawEllipse(toQt(rect_));
 }
 
 }  // namespace engine

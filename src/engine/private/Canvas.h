@@ -2,23 +2,18 @@
 
 #include <QPainter>
 
-#include "engine/private/Rasters.h"
+#include "engine/Art.h"
 
 namespace engine {
 
-/// A painter that is set up for one leaf: its transform maps the leaf's coordinates to pixels.
+/// What a leaf paints on.
 class Canvas {
 public:
-    Canvas(QPainter& painter, Rasters& rasters, const Matrix& matrix)
-        : painter(painter), rasters_(rasters), matrix_(matrix) {}
+    virtual ~Canvas() = default;
 
-    void draw(const Art& art);
-
-    QPainter& painter;
-
-private:
-    Rasters& rasters_;
-    const Matrix& matrix_;
+    /// Set up for the leaf's own coordinates.
+    virtual QPainter& painter() = 0;
+    virtual void draw(const Art& art) = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Picture.h"
 #include "engine/private/Qt.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ struct Flattener {
         if (node.mask) open = pixelsOf(matrix.map(node.mask->box()), open);
         const int reach = effect.glowRadius();
         const std::size_t first = list.size();
-        list.push_back({node.serial() * 2 + 1, std::move(effect), nullptr, {}});
+        list.push_back({node.serial() * 2 + 1, std::move(effect), nullptr, nullptr, {}});
         addMembers(node, matrix, alpha, open);
 
         DrawItem& group = list[first];
@@ -40,12 +41,20 @@ struct Flattener {
         group.bounds = group.bounds.adjusted(-reach, -reach, reach, reach) & open;
     }
 
+    void addLeaf(const Node& node, const Matrix& matrix, double alpha, const QRect& area) {
+        const Content& content = *node.content();
+        const QRect bounds = pixelsOf(matrix.map(content.extent()), area);
+        if (bounds.isEmpty()) return;
+        const auto* picture = dynamic_cast<const Picture*>(&node);
+        list.push_back({node.serial() * 2,
+                        {matrix, alpha, content.revision()},
+                        &content,
+                        picture ? &picture->art() : nullptr,
+                        bounds});
+    }
+
     void addMembers(const Node& node, const Matrix& matrix, double alpha, const QRect& area) {
-        if (const Content* content = node.content(); content && (solid || content->seen())) {
-            const QRect bounds = pixelsOf(matrix.map(content->reach()), area);
-            if (!bounds.isEmpty())
-                list.push_back({node.serial() * 2, {matrix, alpha, content->revision()}, content, bounds});
-        }
+        if (node.content() && (solid || node.content()->seen())) addLeaf(node, matrix, alpha, area);
         for (const auto& child : node.children()) {
             const double childAlpha = solid ? 1 : alpha * std::min(child->alpha(), 1.0);
             if (solid || (child->visible && childAlpha > faintest)) {

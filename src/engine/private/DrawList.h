@@ -30,9 +30,13 @@ struct DrawItem {
     Look look;
     /// Null for a group.
     const Content* content;
+    /// Null unless it is a picture.
+    const Art* art;
     /// The pixels that it may touch.
     QRect bounds;
     std::size_t members = 0;
+
+    bool operator==(const DrawItem&) const = default;
 };
 
 /// Bottom first.

@@ -25,19 +25,30 @@ std::array<int, 256> channelTable(double multiplier, double offset) {
 /// Blurs the rows and swaps the axes, so that two calls blur both ways.
 std::vector<int> blurAndTurn(const std::vector<int>& values, int width, int height, int reach) {
     std::vector<int> turned(values.size());
+    const int share = 0x10000 / (2 * reach + 1) + 1;
     for (int y = 0; y < height; ++y) {
         const int* row = &values[y * width];
         int sum = 0;
         for (int x = -reach; x < width; ++x) {
             if (x + reach < width) sum += row[x + reach];
             if (x - reach > 0) sum -= row[x - reach - 1];
-            if (x >= 0) turned[x * height + y] = sum / (2 * reach + 1);
+            if (x >= 0) turned[x * height + y] = std::min(sum * share >> 16, 255);
         }
     }
     return turned;
 }
 
 }  // namespace
+
+void applyMask(QImage& image, const QImage& stencil) {
+    const auto* cover = reinterpret_cast<const QRgb*>(stencil.constBits());
+    for (QRgb& pixel : pixelsOf(image)) {
+        // Two channels at a time, each with a spare byte to grow into.
+        const auto share = static_cast<QRgb>(qAlpha(*cover++) + 1);
+        pixel = ((pixel & 0x00FF00FF) * share >> 8 & 0x00FF00FF) |
+                ((pixel >> 8 & 0x00FF00FF) * share & 0xFF00FF00);
+    }
+}
 
 void transformColors(QImage& image, const ColorTransform& transform) {
     const auto red = channelTable(transform.red, transform.redOffset);

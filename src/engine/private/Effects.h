@@ -6,7 +6,10 @@
 
 namespace engine {
 
-// Both work on premultiplied images.
+// All work on premultiplied images.
+
+/// Keeps as much of each pixel as the stencil, which has the same size, has paint there.
+void applyMask(QImage& image, const QImage& stencil);
 
 void transformColors(QImage& image, const ColorTransform& transform);
 

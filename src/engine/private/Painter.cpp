@@ -1,7 +1,5 @@
 #include "engine/private/Painter.h"
 
-#include <QPainter>
-
 #include "engine/private/Canvas.h"
 #include "engine/private/Effects.h"
 #include "engine/private/Qt.h"
@@ -9,78 +7,124 @@
 namespace engine {
 namespace {
 
-class Painter {
-public:
-    Painter(QImage& image, QPoint origin, const QRect& area, Rasters& rasters)
-        : painter_(&image), origin_(origin), area_(area), rasters_(rasters) {
-        painter_.setClipRect(area.translated(-origin));
-        painter_.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    }
-
-    void paint(std::span<const DrawItem> items) {
-        for (std::size_t i = 0; i < items.size(); i += items[i].members + 1) {
-            const DrawItem& item = items[i];
-            if (!item.bounds.intersects(area_)) continue;
-            painter_.save();
-            item.content ? paintLeaf(item) : paintGroup(item, items.subspan(i + 1, item.members));
-            painter_.restore();
-        }
-    }
-
-private:
-    Canvas canvasFor(const Look& look) {
-        painter_.setTransform(toQt(look.matrix) * QTransform::fromTranslate(-origin_.x(), -origin_.y()));
-        return {painter_, rasters_, look.matrix};
-    }
-
-    void paintLeaf(const DrawItem& leaf) {
-        painter_.setOpacity(leaf.look.alpha);
-        Canvas canvas = canvasFor(leaf.look);
-        leaf.content->paint(canvas);
-    }
-
-    void paintGroup(const DrawItem& group, std::span<const DrawItem> members) {
-        const Look& look = group.look;
-        if (look.crop) canvasFor(look).painter.setClipRect(toQt(*look.crop), Qt::IntersectClip);
-        if (!look.needsLayer()) return paint(members);
-
-        // A glow inside the area may come from paint outside it.
-        const int reach = look.glowRadius();
-        const QRect part = group.bounds & area_.adjusted(-reach, -reach, reach, reach);
-        QImage layer = clearLayer(part.size());
-        Painter(layer, part.topLeft(), part, rasters_).paint(members);
-        if (look.mask) applyMask(layer, part, look);
-        if (look.colorTransform != ColorTransform{}) transformColors(layer, look.colorTransform);
-        if (look.glow) addGlow(layer, *look.glow, reach);
-        painter_.resetTransform();
-        painter_.drawImage(part.topLeft() - origin_, layer);
-    }
-
-    void applyMask(QImage& layer, const QRect& part, const Look& look) {
-        QImage stencil = clearLayer(part.size());
-        Painter(stencil, part.topLeft(), part, rasters_).canvasFor(look).draw(*look.mask);
-        QPainter cutter(&layer);
-        cutter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        cutter.drawImage(0, 0, stencil);
-    }
-
-    QPainter painter_;
-    QPoint origin_;
-    QRect area_;
-    Rasters& rasters_;
-};
+QPoint shiftOf(const Matrix& matrix) {
+    constexpr double farthest = 1e8;
+    return QPointF(std::clamp(matrix.tx, -farthest, farthest), std::clamp(matrix.ty, -farthest, farthest))
+        .toPoint();
+}
 
 }  // namespace
 
-void paintItems(std::span<const DrawItem> items, QImage& image, QPoint origin, const QRect& area,
-                Rasters& rasters) {
-    Painter(image, origin, area, rasters).paint(items);
+/// Paints one area onto an image whose top left pixel stands for the picture's point `corner`.
+class Painter::Pass final : Canvas {
+public:
+    Pass(Painter& owner, QImage& image, QPoint corner, const QRect& area)
+        : owner_(owner), painter_(&image), corner_(corner), area_(area) {
+        painter_.setClipRect(area.translated(-corner));
+    }
+
+    void paint(Items items) {
+        for (std::size_t i = 0; i < items.size(); i += items[i].members + 1) {
+            if (!items[i].bounds.intersects(area_)) continue;
+            items[i].content ? paintLeaf(items[i]) : paintGroup(items.subspan(i, items[i].members + 1));
+        }
+    }
+
+    void paintArt(const Art& art, const Matrix& matrix) {
+        const QPoint shift = shiftOf(matrix);
+        const Sprite& sprite = owner_.sprites_.get(art, matrix, area_.translated(-shift));
+        painter_.drawImage(sprite.corner + shift - corner_, sprite.image);
+    }
+
+private:
+    void draw(const Art& art) override { paintArt(art, matrix_); }
+
+    QPainter& painter() override {
+        if (!std::exchange(saved_, true)) painter_.save();
+        painter_.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter_.setTransform(toImage(matrix_));
+        return painter_;
+    }
+
+    QTransform toImage(const Matrix& matrix) const {
+        return toQt(matrix) * QTransform::fromTranslate(-corner_.x(), -corner_.y());
+    }
+
+    void paintLeaf(const DrawItem& leaf) {
+        matrix_ = leaf.look.matrix;
+        painter_.setOpacity(leaf.look.alpha);
+        leaf.content->paint(*this);
+        if (std::exchange(saved_, false)) painter_.restore();
+    }
+
+    void paintGroup(Items group) {
+        const Look& look = group.front().look;
+        painter_.save();
+        painter_.setOpacity(1);
+        if (look.crop) {
+            painter_.setTransform(toImage(look.matrix));
+            painter_.setClipRect(toQt(*look.crop), Qt::IntersectClip);
+            painter_.resetTransform();
+        }
+        if (look.needsLayer()) {
+            painter_.drawImage(group.front().bounds.topLeft() - corner_, owner_.layerOf(group));
+        } else {
+            paint(group.subspan(1));
+        }
+        painter_.restore();
+    }
+
+    Painter& owner_;
+    QPainter painter_;
+    QPoint corner_;
+    QRect area_;
+    Matrix matrix_;
+    bool saved_ = false;
+};
+
+void Painter::paint(const DrawList& items, QImage& image, std::span<const QRect> areas, QColor background) {
+    if (areas.empty()) return;
+    sprites_.prepare(items);
+    std::erase_if(layers_, [&](const auto& layer) {
+        return std::ranges::count(items, layer.first, &DrawItem::id) == 0;
+    });
+    for (const QRect& area : areas) {
+        const auto cover = opaqueCover(items, area);
+        for (int y = area.top(); !cover && y <= area.bottom(); ++y) {
+            std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)) + area.x(), area.width(),
+                        qPremultiply(background.rgba()));
+        }
+        Pass(*this, image, {}, area).paint(Items(items).subspan(cover.value_or(0)));
+    }
 }
 
-QImage clearLayer(QSize size) {
-    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    return layer;
+std::optional<std::size_t> Painter::opaqueCover(Items items, const QRect& area) {
+    std::optional<std::size_t> cover;
+    for (std::size_t i = 0; i < items.size(); i += items[i].members + 1) {
+        const DrawItem& item = items[i];
+        if (!item.art || item.look.alpha < 1 || !item.bounds.contains(area)) continue;
+        const QRect wanted = area.translated(-shiftOf(item.look.matrix));
+        const Sprite& sprite = sprites_.get(*item.art, item.look.matrix, wanted);
+        if (!sprite.image.hasAlphaChannel() && sprite.rect().contains(wanted)) cover = i;
+    }
+    return cover;
+}
+
+const QImage& Painter::layerOf(Items group) {
+    const auto& [id, look, content, art, bounds, members] = group.front();
+    Layer& layer = layers_[id];
+    if (std::ranges::equal(layer.items, group)) return layer.image;
+
+    layer = {{group.begin(), group.end()}, clearImage(bounds.size())};
+    Pass(*this, layer.image, bounds.topLeft(), bounds).paint(group.subspan(1));
+    if (look.mask) {
+        QImage stencil = clearImage(bounds.size());
+        Pass(*this, stencil, bounds.topLeft(), bounds).paintArt(*look.mask, look.matrix);
+        applyMask(layer.image, stencil);
+    }
+    if (look.colorTransform != ColorTransform{}) transformColors(layer.image, look.colorTransform);
+    if (look.glow) addGlow(layer.image, *look.glow, look.glowRadius());
+    return layer.image;
 }
 
 }  // namespace engine

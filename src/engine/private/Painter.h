@@ -1,17 +1,35 @@
 #pragma once
 
-#include <QImage>
 #include <span>
 
-#include "engine/private/DrawList.h"
-#include "engine/private/Rasters.h"
+#include "engine/private/Sprites.h"
 
 namespace engine {
 
-/// Paints the part `area` of a picture onto an image whose top left pixel stands for the picture's `origin`.
-void paintItems(std::span<const DrawItem> items, QImage& image, QPoint origin, const QRect& area,
-                Rasters& rasters);
+/// Paints draw lists, and keeps what will help with the next one.
+class Painter {
+public:
+    Painter(double screenScaleX, double screenScaleY) : sprites_(screenScaleX, screenScaleY) {}
 
-QImage clearLayer(QSize size);
+    /// Paints these parts of the picture onto an image of the whole. What nothing covers gets the background.
+    void paint(const DrawList& items, QImage& image, std::span<const QRect> areas, QColor background);
+
+private:
+    class Pass;
+    using Items = std::span<const DrawItem>;
+
+    /// A group with its effects applied. It holds for as long as the group and its members are unchanged.
+    struct Layer {
+        DrawList items;
+        QImage image;
+    };
+
+    const QImage& layerOf(Items group);
+    /// The place of the topmost item that hides all beneath it in the area.
+    std::optional<std::size_t> opaqueCover(Items items, const QRect& area);
+
+    Sprites sprites_;
+    std::map<std::uint64_t, Layer> layers_;
+};
 
 }  // namespace engine

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// Renders a picture's viewBox at these pixels per unit, from the image's top left corner. Any thread may.
-QImage rasterise(const Art& art, double scaleX, double scaleY);
+/// Renders a picture onto the image, whose top left pixel is `corner` away from the picture's origin.
+/// The scale is in pixels to a unit. Any thread may call this.
+void render(const Art& art, double scaleX, double scaleY, QPoint corner, QImage& image);
 
 }  // namespace engine

@@ -1,0 +1,52 @@
+#include "engine/private/Sprite.h"
+
+#include <memory>
+
+#include <sys/mman.h>
+
+namespace engine {
+namespace {
+
+constexpr auto format = QImage::Format_ARGB32_Premultiplied;
+constexpr std::size_t hugePage = 2 << 20;
+
+struct Mapping {
+    void* start;
+    std::size_t length;
+};
+
+void unmap(void* info) {
+    const std::unique_ptr<Mapping> mapping(static_cast<Mapping*>(info));
+    munmap(mapping->start, mapping->length);
+}
+
+}  // namespace
+
+// Touching a backdrop's two thousand small pages for the first time can take longer than painting it, and
+// such blocks would leave great holes in the heap. So large images get huge pages of their own.
+QImage newImage(QSize size) {
+    const std::size_t bytes = sizeof(QRgb) * size.width() * size.height();
+    if (bytes < hugePage * 3 / 4) return {size, format};
+
+    const std::size_t used = (bytes + hugePage / 2) / hugePage * hugePage;
+    const std::size_t length = std::max(bytes, used) + hugePage;
+    void* const start = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (start == MAP_FAILED) return {size, format};
+
+    void* pixels = start;
+    std::size_t space = length;
+    std::align(hugePage, used, pixels, space);
+#ifdef MADV_HUGEPAGE
+    madvise(pixels, used, MADV_HUGEPAGE);
+#endif
+    return {static_cast<uchar*>(pixels), size.width(), size.height(), format, unmap,
+            new Mapping{start, length}};
+}
+
+QImage clearImage(QSize size) {
+    QImage image = newImage(size);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+}  // namespace engine

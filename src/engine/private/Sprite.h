@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QImage>
+#include <algorithm>
+#include <map>
+
+namespace engine {
+
+/// Pixels that are ready to be copied.
+struct Sprite {
+    QImage image;
+    /// Of the top left pixel, from the origin of whatever it shows.
+    QPoint corner;
+
+    QRect rect() const { return {corner, image.size()}; }
+};
+
+// Both are premultiplied; the pixels of the first are undefined.
+QImage newImage(QSize size);
+QImage clearImage(QSize size);
+
+/// Keeps sprites within a budget by letting go of those that have been idle longest, but never of one that
+/// the present frame has asked for.
+template <class Key>
+class SpriteCache {
+public:
+    explicit SpriteCache(double bytes) : budget_(static_cast<qsizetype>(bytes)) {}
+
+    void beginFrame() { ++frame_; }
+
+    Sprite* find(const Key& key) {
+        const auto entry = entries_.find(key);
+        if (entry == entries_.end()) return nullptr;
+        entry->second.lastUse = frame_;
+        return &entry->second.sprite;
+    }
+
+    /// The new sprite's pixels are undefined. Room is made first, so that memory is reused.
+    Sprite& add(const Key& key, const QRect& rect) {
+        bytes_ += qsizetype{4} * rect.width() * rect.height();
+        trim();
+        const Sprite sprite{newImage(rect.size()), rect.topLeft()};
+        return entries_.emplace(key, Entry{sprite, frame_}).first->second.sprite;
+    }
+
+private:
+    struct Entry {
+        Sprite sprite;
+        long lastUse;
+    };
+
+    void trim() {
+        while (bytes_ > budget_ && !entries_.empty()) {
+            const auto oldest =
+                std::ranges::min_element(entries_, {}, [](const auto& e) { return e.second.lastUse; });
+            if (oldest->second.lastUse == frame_) return;
+            bytes_ -= oldest->second.sprite.image.sizeInBytes();
+            entries_.erase(oldest);
+        }
+    }
+
+    std::map<Key, Entry> entries_;
+    qsizetype budget_;
+    qsizetype bytes_ = 0;
+    long frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+
+#include "engine/private/DrawList.h"
+#include "engine/private/Sprite.h"
+
+namespace engine {
+
+/// Turns pictures into pixels in two steps and remembers both. A *raster* is a picture rendered upright at
+/// one of a few fixed sizes, one of which is exactly the screen's. A *posed* sprite is a raster turned and
+/// scaled.
+class Sprites {
+public:
+    Sprites(double screenScaleX, double screenScaleY);
+
+    /// Begins a frame, and renders the rasters that it lacks side by side on all cores.
+    void prepare(const DrawList& items);
+
+    /// The picture under this mapping to pixels, apart from its shift. Only `area` of it is certain to be
+    /// there.
+    const Sprite& get(const Art& art, const Matrix& matrix, const QRect& area);
+
+private:
+    struct RasterKey {
+        std::string path;
+        std::optional<Dye> dye;
+        int levelX;
+        int levelY;
+
+        auto operator<=>(const RasterKey&) const = default;
+    };
+
+    struct PoseKey {
+        RasterKey raster;
+        std::array<double, 4> turn;
+
+        auto operator<=>(const PoseKey&) const = default;
+    };
+
+    RasterKey keyFor(const Art& art, const Matrix& matrix) const;
+    Matrix scaleOf(const RasterKey& key) const;
+    void rasterise(const std::vector<RasterKey>& keys);
+
+    Matrix screen_;
+    SpriteCache<RasterKey> rasters_;
+    SpriteCache<PoseKey> posed_;
+    Sprite oversized_;
+};
+
+}  // namespace engine
