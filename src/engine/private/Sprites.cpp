@@ -20,8 +20,8 @@ constexpr double longestSide = 4096;
 constexpr double rasterBudgetInScreens = 3.5;
 constexpr double poseBudgetInScreens = 1;
 
-/// Qt takes far longer over a wide path than over the same path in upright strips.
-constexpr int stripWidth = 160;
+/// A large picture is rendered in strips of about this many pixels, one to a core.
+constexpr int stripPixels = 120000;
 /// Qt shares a taller fill among threads, which costs more than it saves at our sizes.
 constexpr int bandHeight = 64;
 
@@ -119,11 +119,11 @@ void Sprites::rasterise(const std::vector<RasterKey>& keys) {
         const Matrix scale = scaleOf(key);
         const QRect rect = toQt(scale.map(art.box()).grown(-0.001)).toAlignedRect();
         QImage& image = rasters_.add(key, rect).image;
-        for (int left = 0; left < rect.width(); left += stripWidth) {
-            jobs.emplace_back([=, first = image.bits() + left * sizeof(QRgb), stride = image.bytesPerLine()] {
-                QImage strip(first, std::min(stripWidth, rect.width() - left), rect.height(), stride,
-                             QImage::Format_ARGB32_Premultiplied);
-                render(art, scale.a, scale.d, rect.topLeft() + QPoint(left, 0), strip);
+        const int rows = stripPixels / rect.width() + 1;
+        for (int top = 0; top < rect.height(); top += rows) {
+            jobs.emplace_back([=, pixels = image.scanLine(top), format = image.format()] {
+                QImage strip(pixels, rect.width(), std::min(rows, rect.height() - top), format);
+                render(art, scale.a, scale.d, rect.topLeft() + QPoint(0, top), strip);
             });
         }
     }
