@@ -12,12 +12,6 @@ constexpr double faintest = 0.004;
 /// Smoothing and snapping to pixels reach a little beyond a box.
 constexpr double fringe = 2;
 
-QRect pixelsOf(const Rect& box, const QRect& area) {
-    if (box.empty()) return {};
-    const Rect limit{double(area.x()), double(area.y()), double(area.width()), double(area.height())};
-    return toQt(box.grown(fringe).intersected(limit)).toAlignedRect() & area;
-}
-
 struct Flattener {
     bool solid;
     DrawList list;
@@ -65,6 +59,12 @@ struct Flattener {
 };
 
 }  // namespace
+
+QRect pixelsOf(const Rect& box, const QRect& area) {
+    if (box.empty()) return {};
+    const Rect limit{double(area.x()), double(area.y()), double(area.width()), double(area.height())};
+    return toQt(box.grown(fringe).intersected(limit)).toAlignedRect() & area;
+}
 
 int Look::glowRadius() const {
     return glow ? static_cast<int>(std::clamp(glow->radius * std::hypot(matrix.a, matrix.b), 2.0, 200.0)) : 0;

@@ -42,6 +42,9 @@ struct DrawItem {
 /// Bottom first.
 using DrawList = std::vector<DrawItem>;
 
+/// The pixels of `area` that something with this box may touch.
+QRect pixelsOf(const Rect& box, const QRect& area);
+
 /// What shows of `root` within `area`, leaving its own pose aside. `solid` also shows what is unseen.
 DrawList flatten(const Node& root, const Matrix& matrix, const QRect& area, bool solid = false);
 

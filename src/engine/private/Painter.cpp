@@ -32,7 +32,9 @@ public:
 
     void paintArt(const Art& art, const Matrix& matrix) {
         const QPoint shift = shiftOf(matrix);
-        const Sprite& sprite = owner_.sprites_.get(art, matrix, area_.translated(-shift));
+        const QRect wanted = pixelsOf(matrix.map(art.box()), area_).translated(-shift);
+        if (wanted.isEmpty()) return;
+        const Sprite& sprite = owner_.sprites_.get(art, matrix, wanted);
         painter_.drawImage(sprite.corner + shift - corner_, sprite.image);
     }
 
@@ -103,9 +105,8 @@ std::optional<std::size_t> Painter::opaqueCover(Items items, const QRect& area) 
     for (std::size_t i = 0; i < items.size(); i += items[i].members + 1) {
         const DrawItem& item = items[i];
         if (!item.art || item.look.alpha < 1 || !item.bounds.contains(area)) continue;
-        const QRect wanted = area.translated(-shiftOf(item.look.matrix));
-        const Sprite& sprite = sprites_.get(*item.art, item.look.matrix, wanted);
-        if (!sprite.image.hasAlphaChannel() && sprite.rect().contains(wanted)) cover = i;
+        if (sprites_.hides(*item.art, item.look.matrix, area.translated(-shiftOf(item.look.matrix))))
+            cover = i;
     }
     return cover;
 }

@@ -20,6 +20,9 @@ constexpr double longestSide = 4096;
 constexpr double rasterBudgetInScreens = 3.5;
 constexpr double poseBudgetInScreens = 1;
 
+/// A sprite is posed whole and kept, unless it is this many times larger than the part that is asked for.
+constexpr double wasteAllowed = 3;
+
 /// A large picture is rendered in strips of about this many pixels, one to a core.
 constexpr int stripPixels = 120000;
 /// Qt shares a taller fill among threads, which costs more than it saves at our sizes.
@@ -100,6 +103,19 @@ Matrix Sprites::scaleOf(const RasterKey& key) const {
     return Matrix::scaling(screen_.a * std::exp2(key.levelX / 2.0), screen_.d * std::exp2(key.levelY / 2.0));
 }
 
+Matrix Sprites::turnOf(const RasterKey& key, const Matrix& matrix) const {
+    const Matrix m = scaleOf(key).inverted().then({matrix.a, matrix.b, matrix.c, matrix.d});
+    const bool none = std::abs(m.a - 1) + std::abs(m.b) + std::abs(m.c) + std::abs(m.d - 1) < 0.0005;
+    return none ? Matrix{} : m;
+}
+
+bool Sprites::hides(const Art& art, const Matrix& matrix, const QRect& area) {
+    const RasterKey key = keyFor(art, matrix);
+    const Sprite* raster = rasters_.find(key);
+    return raster && !raster->image.hasAlphaChannel() && turnOf(key, matrix) == Matrix{} &&
+           raster->rect().contains(area);
+}
+
 void Sprites::prepare(const DrawList& items) {
     rasters_.beginFrame();
     posed_.beginFrame();
@@ -136,17 +152,15 @@ const Sprite& Sprites::get(const Art& art, const Matrix& matrix, const QRect& ar
     if (!rasters_.find(key)) rasterise({key});
     const Sprite& raster = *rasters_.find(key);
 
-    const Matrix m = scaleOf(key).inverted().then({matrix.a, matrix.b, matrix.c, matrix.d});
-    if (std::abs(m.a - 1) + std::abs(m.b) + std::abs(m.c) + std::abs(m.d - 1) < 0.0005) return raster;
+    const Matrix m = turnOf(key, matrix);
+    if (m == Matrix{}) return raster;
 
     const PoseKey pose{key, {m.a, m.b, m.c, m.d}};
     if (const Sprite* known = posed_.find(pose)) return *known;
-    const QRectF whole = toQt(m).mapRect(QRectF(raster.rect()));
-    const bool worthKeeping = whole.width() * whole.height() * sizeof(QRgb) < bytesOf(screen_) / 2 &&
-                              whole.width() + whole.height() < 2 * longestSide;
-    Sprite& posed =
-        worthKeeping ? posed_.add(pose, whole.toAlignedRect() | QRect(whole.topLeft().toPoint(), QSize(1, 1)))
-                     : oversized_ = {clearImage(area.size()), area.topLeft()};
+    const QRectF whole = toQt(m).mapRect(QRectF(raster.rect())).adjusted(-1, -1, 1, 1);
+    const bool mostIsWanted = whole.width() * whole.height() < wasteAllowed * area.width() * area.height();
+    Sprite& posed = mostIsWanted ? posed_.add(pose, whole.toAlignedRect())
+                                 : part_ = {newImage(area.size()), area.topLeft()};
     drawTurned(raster, toQt(m), posed);
     return posed;
 }

@@ -20,6 +20,8 @@ public:
     /// The picture under this mapping to pixels, apart from its shift. Only `area` of it is certain to be
     /// there.
     const Sprite& get(const Art& art, const Matrix& matrix, const QRect& area);
+    /// Whether that sprite is opaque all over the area.
+    bool hides(const Art& art, const Matrix& matrix, const QRect& area);
 
 private:
     struct RasterKey {
@@ -40,12 +42,15 @@ private:
 
     RasterKey keyFor(const Art& art, const Matrix& matrix) const;
     Matrix scaleOf(const RasterKey& key) const;
+    /// What is left to do to the raster.
+    Matrix turnOf(const RasterKey& key, const Matrix& matrix) const;
     void rasterise(const std::vector<RasterKey>& keys);
 
     Matrix screen_;
     SpriteCache<RasterKey> rasters_;
     SpriteCache<PoseKey> posed_;
-    Sprite oversized_;
+    /// The latest sprite that was posed only in part.
+    Sprite part_;
 };
 
 }  // namespace engine
