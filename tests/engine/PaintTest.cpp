@@ -126,10 +126,11 @@ TEST(Pictures, EveryOneDrawsSomethingAndAvoidsWhatTheRendererGetsWrong) {
         const Picture picture(art(file.substr(4, file.size() - 8)));
         const Rect box = picture.extent();
         ASSERT_FALSE(box.empty()) << file;
-        const double k = 48 / std::max(box.width, box.height);
+        const Matrix fit =
+            Matrix{1, 0, 0, 1, -box.x, -box.y}.then(Matrix::scaling(48 / box.width, 48 / box.height));
         Bitmap bitmap(48, 48, 0x123456);
-        bitmap.draw(picture, {.matrix = {k, 0, 0, k, -box.x * k, -box.y * k}});
-        EXPECT_NE(bitmap.toPng(), Bitmap(48, 48, 0x123456).toPng()) << file;
+        bitmap.draw(picture, {.matrix = fit});
+        EXPECT_TRUE(bitmap.toPng() != Bitmap(48, 48, 0x123456).toPng()) << file;
 
         if (file.starts_with("art/flags/")) continue;
         for (const char* unsupported : {"clip-path", "<mask", "<filter", "rgba(", "<text", "<image"}) {
