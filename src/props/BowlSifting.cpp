@@ -9,7 +9,7 @@ namespace {
 
 // From the sieve's origin.
 constexpr double meshBottom = 70;
-constexpr Point sieveHook{-150, -10};
+constexpr Point sieveHook{-148, 2};
 
 /// Fine powder between the mesh and the surface.
 void addSnow(Timeline& t, Color colour, const Landing& filling, Point top, Point bottom) {

@@ -67,7 +67,7 @@ inline constexpr Ingredient
     jug          {"jug",            91, {{-78, -82},  68, Liquid, true},  palette::white},
     cream        {"cream",         103, {{-72, -89},  74, Thick, true},   0xFFFAEC,       false},
     creamCheese  {"cream_cheese",   72, {{-62, -42}, 105, Chunks},        0xFFFAEC,       true,  Point{0, -42}},
-    oil          {"oil",           111, {{-8, -97},  100, Liquid, true},  0xFFD233,       true,  Point{0, -111}},
+    oil          {"oil",           111, {{-8, -97},  100, Liquid, true},  0xFFD233,       true,  Point{0, -113}},
     vanilla      {"vanilla",        87, {{0, -87},   145, Drops},         0x96562C,       false, Point{0, -80}},
     foodColour   {"food_colour",    75, {{0, -82},   155, Drops},         palette::red,   false},
     sprinkles    {"sprinkles",      87, {{0, -78},   150, Sprinkles},     palette::pink,  false};
