@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -26,14 +28,19 @@ private:
         }
         const engine::Screen& screen = player_.paint();
         std::vector<std::uint32_t> now(screen.pixels(), screen.pixels() + screen.width() * screen.height());
-        if (!before_.empty() && player_.level() != level_) jumps[player_.level()] = changedShare(now);
+        if (!before_.empty() && player_.level() != level_)
+            jumps[player_.level()] = changedShare(now, screen.width());
         before_ = std::move(now);
         level_ = player_.level();
     }
 
-    double changedShare(const std::vector<std::uint32_t>& now) const {
+    /// Pictures are painted on whole pixels, so the last hair of a slide may move them by one.
+    double changedShare(const std::vector<std::uint32_t>& now, std::size_t width) const {
         double changed = 0;
-        for (std::size_t i = 0; i < now.size(); ++i) changed += differ(now[i], before_[i]);
+        for (std::size_t i = width; i + width < now.size(); ++i) {
+            changed += std::ranges::all_of(std::array{i, i - 1, i + 1, i - width, i + width},
+                                           [&](std::size_t near) { return differ(now[i], before_[near]); });
+        }
         return changed / static_cast<double>(now.size());
     }
 
