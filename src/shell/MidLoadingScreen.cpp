@@ -32,7 +32,7 @@ void MidLoadingScreen::open() {
     ancestor<Clip>()->stop();
     stage().on(events::press, *this, &MidLoadingScreen::onDown);
     if (game().adPoints.adMob().isSupported())
-        game().adPoints.interstitial(ads::Overlay::LoadingMc3, {*this, &MidLoadingScreen::close});
+        game().adPoints.interstitial(ads::Overlay::LoadingMc3, {*this, &MidLoadingScreen::disableAd});
 }
 
 void MidLoadingScreen::onDown(Event& event) {

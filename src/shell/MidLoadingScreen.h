@@ -13,6 +13,7 @@ private:
     static engine::Timeline timeline();
     void open();
     void onDown(engine::Event& event);
+    void disableAd() { close(); }
     void close();
 };
 

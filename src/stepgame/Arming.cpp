@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Runtime.h"
+#include "engine/Text.h"
 #include "props/Hints.h"
 #include "quarnel/MusicController.h"
 #include "stepgame/StepScene.h"
@@ -41,7 +42,7 @@ void armDrag(Timeline& t, int frame, const Drag& drag) {
     addWaiting(t, frame, drag, drag.from);
     if (drag.follower) t.add("gensui2", drag.look).frame(frame).at(drag.from);
     const Symbol look = drag.follower ? zone(pressBox(drag.look, {0, 0})) : drag.look;
-    t.add(drag.item, item(look)).frame(frame).at(drag.from);
+    t.add(drag.item, item(look)).frames(frame, drag.until.value_or(frame)).at(drag.from);
     addHints(t, frame, props::dragHint(drag.from, drag.to), drag.to, drag.hints);
     t.script<StepScene>(frame, [name = drag.item, follower = drag.follower](StepScene& scene) {
         scene.onOneTargetDownUp(name, follower ? "gensui2" : "");
@@ -50,7 +51,7 @@ void armDrag(Timeline& t, int frame, const Drag& drag) {
 
 void armTap(Timeline& t, int frame, const Tap& tap) {
     addWaiting(t, frame, tap, tap.at);
-    t.add(tap.item, item(tap.look, tap.area)).frame(frame).at(tap.at);
+    t.add(tap.item, item(tap.look, tap.area)).frames(frame, tap.until.value_or(frame)).at(tap.at);
     t.add("tip", hintClip(props::tapHint(), tap.hints)).frame(frame).at(tap.at);
     t.script<StepScene>(frame, [name = tap.item](StepScene& scene) { scene.onGoToTimeline(name); });
 }
@@ -94,6 +95,17 @@ void addHints(Timeline& t, int frame, const Symbol& gesture, Point target, Tip k
     t.add("tip2", hintClip(props::arrowHint(), kind)).frame(frame).at(target).hidden();
 }
 
+Symbol choiceHint(const std::vector<Point>& places) {
+    constexpr int tapFrames = 28;
+    Timeline t("ChoiceHint", tapFrames * static_cast<int>(places.size()));
+    int first = 1;
+    for (Point place : places) {
+        t.add(props::tapHint()).frames(first, first + tapFrames - 1).at(place);
+        first += tapFrames;
+    }
+    return hintClip(t);
+}
+
 Symbol item(const Symbol& look, Extent area) {
     Timeline t("Item", 2);
     t.add(zone(pressBox(look, area)));
@@ -118,6 +130,19 @@ Symbol withShadow(const Symbol& look) {
 Symbol playedOnce(Timeline t) {
     t.stop(t.frameCount());
     return t;
+}
+
+void addMotion(Timeline& t, const Symbol& motion, int first, int last) {
+    constexpr int meltingFrames = 8;
+    const std::string name = numbered("motion", first);
+    t.add(name, motion).frames(first, last + meltingFrames).passive();
+    t.script(last + 1, [name](Clip& scene) {
+        Clip& replaced = scene.clip(name);
+        if (!replaced.playing()) return replaced.remove();
+        replaced.raise();
+        tween(replaced, (meltingFrames - 1.0) / frameRate, {.alpha = 0}, Ease::In)
+            .then(replaced, &Node::remove);
+    });
 }
 
 Placement& fromHand(Placement& placement, Point grip) {

@@ -27,6 +27,8 @@ struct Drag {
     bool shadow = true;
     /// The frame from which the look already stands there.
     std::optional<int> since;
+    /// The last frame on which the item stays after its turn.
+    std::optional<int> until;
     Tip hints = Tip::TIP5;
 };
 
@@ -39,6 +41,7 @@ struct Tap {
     std::string item = "aa";
     bool shadow = true;
     std::optional<int> since;
+    std::optional<int> until;
     Tip hints = Tip::TIP5;
 };
 
@@ -86,6 +89,9 @@ void soundBetween(engine::Timeline& t, const std::string& sound, int first, int 
 void addHints(engine::Timeline& t, int frame, const engine::Symbol& gesture, engine::Point target,
               Tip kind = Tip::TIP5);
 
+/// The hint for a choice: the hand taps each place in turn, and so favours none.
+engine::Symbol choiceHint(const std::vector<engine::Point>& places);
+
 /// The look with a margin for fingers: at rest on frame 1, ready on frame 2.
 engine::Symbol item(const engine::Symbol& look, Extent area = {130, 130});
 /// Lies under the look's foot when both are placed at one point.
@@ -94,6 +100,10 @@ engine::Symbol withShadow(const engine::Symbol& look);
 
 /// A clip that plays by itself and rests on its last frame: for motion that goes on while the scene waits.
 engine::Symbol playedOnce(engine::Timeline t);
+
+/// A `playedOnce` clip from `first`, whose place something else takes after `last`. When a quick child gets
+/// there before it has ended, it plays on and melts away, so that nothing jumps.
+void addMotion(engine::Timeline& t, const engine::Symbol& motion, int first, int last);
 
 /// Takes over what was just carried without a jump. The child starts shifted so that the stage point `grip`
 /// of it is under the pointer, and glides to its place. Its own keyframes no longer move it: put the motion

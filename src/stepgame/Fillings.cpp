@@ -1,6 +1,5 @@
 #include "stepgame/Fillings.h"
 
-#include "props/Vessel.h"
 #include "quarnel/DataVo.h"
 
 namespace stepgame {
@@ -27,21 +26,26 @@ Art syrupFruit(int item) {
 }
 
 Color creamColour(int cream) {
-    constexpr std::array<Color, creamCount> colours{0xFFF8E4, 0xFFC9DC, 0xA9704C};
+    constexpr std::array<Color, creamCount> colours{0xFFF8E4, 0xFFC9DC, 0xA0643F};
     return colours.at(static_cast<std::size_t>(cream - 1));
 }
 
 Color fillingColour(int cream, int item) {
-    return mix(creamColour(cream), itemColour(item), 0.16);
+    // More would turn the chocolate grey: it is the syrup on top that tells the fillings apart.
+    return mix(creamColour(cream), itemColour(item), 0.14);
 }
 
 Contents filling(int cream, int item) {
-    const Thing fruit{syrupFruit(item), {0, -0.8}, 2.5};
-    return {0.85, fillingColour(cream, item), {swirl(itemColour(item)), fruit}};
+    const Thing fruit{syrupFruit(item), {0, -0.9}, 2.4};
+    return {1, fillingColour(cream, item), {puddle(itemColour(item), {}, 1.9), fruit}};
+}
+
+Vessel fillingDish(int item, double scale) {
+    return smallBowl(itemColour(item), 0.66 * scale);
 }
 
 Symbol fillingBowl(int cream, int item) {
-    return glassBowl().holding(filling(cream, item));
+    return fillingDish(item).holding(filling(cream, item));
 }
 
 Symbol withChosenCream(std::function<Symbol(int)> describe) {

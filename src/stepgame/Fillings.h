@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Symbol.h"
-#include "props/Contents.h"
+#include "props/Vessel.h"
 
 // What the scenes of the seven colours hand to the tower. Items are numbered as in the lists: 1 is red and
 // ends up on top, 7 is violet and lies at the bottom. A cream is a value of `selectColorIndex`.
@@ -24,7 +24,9 @@ engine::Color creamColour(int cream);
 engine::Color fillingColour(int cream, int item);
 /// A helping of that, with a swirl of the syrup and its fruit.
 props::Contents filling(int cream, int item);
-/// The same in its glass bowl.
+/// In the item's colour; 185 wide.
+props::Vessel fillingDish(int item, double scale = 1);
+/// The filling in its dish.
 engine::Symbol fillingBowl(int cream, int item);
 
 /// Described when it is placed, for the cream that has been chosen by then.

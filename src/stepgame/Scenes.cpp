@@ -20,25 +20,18 @@ using namespace engine;
 
 void addScenes(Timeline& container) {
     // Each scene places its own backdrop.
-    // clang-format off
     const std::vector<std::pair<StepFrame, Symbol>> scenes{
-        // The batter and the chocolate.
         {fridgeFrame, make<FridgeScene>()},
         {slicingFrame, make<SlicingScene>()},
         {eggFrame, make<EggScene>()},
-        {countedDropsFrame, make<CountedDropsScene>()},
-        {cuttingFrame, make<CuttingScene>()},
-
-        // The pancakes and what goes between them.
         {slotFillFrame, make<SlotFillScene>()},
         {colourBowlFrame, make<ColourBowlScene>()},
+        {countedDropsFrame, make<CountedDropsScene>()},
         {sevenBowlsFrame, make<SevenBowlsScene>()},
-
-        // The tower.
         {colourRubFrame, make<ColourRubScene>()},
+        {cuttingFrame, make<CuttingScene>()},
         {mixerFrame, make<MixerScene>()},
     };
-    // clang-format on
     for (const auto& [frame, scene] : scenes) container.add("stepMC", scene).frame(frame);
     DecorateScreen::place(container);
     FinalScreen::place(container);

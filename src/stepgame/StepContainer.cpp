@@ -1,6 +1,5 @@
 #include "stepgame/StepContainer.h"
 
-#include "props/Palette.h"
 #include "quarnel/API.h"
 #include "quarnel/ShakeHelp.h"
 #include "stepgame/Arming.h"
@@ -15,11 +14,15 @@ using namespace engine;
 
 namespace {
 
-/// Softens the change from one scene to the next.
-Symbol fadingVeil() {
-    constexpr int frames = 9;
-    Timeline t("Veil", frames);
-    t.add(sheet(stageRect, props::palette::cream)).until(frames - 1).key(frames, Ease::Out).alpha(0);
+/// Opens on each scene. Its halves only slide, which is cheap to paint.
+Symbol openingCurtain() {
+    constexpr int frames = 13;
+    const Art half = art("stepgame/curtain");
+    Timeline t("Curtain", frames);
+    for (int side : {-1, 1}) {
+        Placement& placed = t.add(half).until(frames - 1).at(stageWidth / 2 + side * stageWidth / 4, 0);
+        placed.key(frames).by(side * half.box().width, 0);
+    }
     return playedOnce(t);
 }
 
@@ -32,8 +35,8 @@ Timeline StepContainer::timeline(const Symbol& midLoadingScreen) {
     addScenes(t);
     t.add("win", make<WinOverlay>()).frames(fridgeFrame, mixerFrame).hidden();
     t.add("midLoading", midLoadingScreen).frame(decorationFrame);
-    for (int frame = fridgeFrame; frame <= decorationFrame; ++frame)
-        t.add(fadingVeil()).frame(frame).passive();
+    const Symbol curtain = openingCurtain();
+    for (int frame = fridgeFrame; frame <= decorationFrame; ++frame) t.add(curtain).frame(frame).passive();
     t.script(startFrame, [](Clip& container) { container.gotoAndStop(fridgeFrame); });
     t.script(fridgeFrame, &StepContainer::setUpOverlay);
     return t;

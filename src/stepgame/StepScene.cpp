@@ -151,9 +151,4 @@ void StepScene::stopHintsAndPlay() {
     play();
 }
 
-int numberIn(std::string_view name) {
-    const std::string digits(name.substr(name.find_last_not_of("0123456789") + 1));
-    return digits.empty() ? 0 : std::stoi(digits);
-}
-
 }  // namespace stepgame

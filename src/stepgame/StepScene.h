@@ -59,7 +59,9 @@ public:
 protected:
     /// Makes `gensui` follow the pointer; null where the scene has none.
     engine::Node* carryCursor();
-    /// `tip` and the item's shadow while it waits, `tip2` while it is dragged.
+    /// `tip2` while something is in the hand, and otherwise `tip`.
+    void showCarrying(bool carrying);
+    /// The same, and the item's shadow while it waits.
     void setTipShadow(const std::string& item, bool waiting);
     void setShown(std::string_view childName, bool shown);
 
@@ -67,7 +69,15 @@ protected:
     int curItem = 0;
 
 private:
-    void ond2(engine::Node& item, const std::string& target, const std::string& follower);
+    /// Kept with each armed item, so that several can wait at once.
+    struct ArmedItem {
+        /// Its target.
+        std::string hitnames;
+        /// Its follower; empty for none.
+        std::string gensuiNNNN;
+    };
+
+    void ond2(engine::Node& item, const ArmedItem& armed);
     void onE();
     void onHitFunction(engine::Point pointer);
     void onu2();
@@ -94,7 +104,8 @@ private:
     double gensuiY = 0;
     int Index = 0;
     double rottt = 0;
-    /// The dragged item's target.
+    /// The dragged item, and its target.
+    std::string gensuiName2;
     std::string curName;
     std::function<void()> callBack;
     DropTest callHitFun;
@@ -106,8 +117,5 @@ private:
     int tot_line = 0;
     engine::TimerId pauseAfterStir_ = 0;
 };
-
-/// The number that a name ends in, or 0.
-int numberIn(std::string_view name);
 
 }  // namespace stepgame

@@ -1,4 +1,5 @@
 #include "engine/Runtime.h"
+#include "engine/Text.h"
 #include "quarnel/MusicController.h"
 #include "quarnel/ShakeHelp.h"
 #include "stepgame/StepScene.h"
@@ -31,24 +32,30 @@ void StepScene::onOneTargetDownUp(const std::string& item, const std::string& fo
     if (settings_.readyLook) showFrame(armed, 2);
     armed.childrenTakePointer = false;
     armed.takesPointer = armed.handCursor = armed.visible = true;
-    armed.on(events::press, *this,
-             [this, target, follower](Event& event) { ond2(*event.currentTarget, target, follower); });
+    armed.on(events::press, *this, [this, names = ArmedItem{target, follower}](Event& event) {
+        ond2(*event.currentTarget, names);
+    });
     setTipShadow(item, true);
     restart(settings_.dragRestarts);
 }
 
+void StepScene::showCarrying(bool carrying) {
+    for (const std::string& hint : settings_.grabHints) setShown(hint, !carrying);
+    setShown("tip2", carrying);
+}
+
 void StepScene::setTipShadow(const std::string& item, bool waiting) {
-    for (const std::string& hint : settings_.grabHints) setShown(hint, waiting);
-    setShown("tip2", !waiting);
+    showCarrying(!waiting);
     setShown(item + "_shadow", waiting);
 }
 
-void StepScene::ond2(Node& item, const std::string& target, const std::string& follower) {
+void StepScene::ond2(Node& item, const ArmedItem& armed) {
     curMC = &item;
-    curItem = numberIn(item.name);
-    curName = target;
-    gensuiMC = follower.empty() ? nullptr : find(follower);
-    setTipShadow(item.name, false);
+    gensuiName2 = item.name;
+    curItem = numberOf(item.name);
+    curName = armed.hitnames;
+    gensuiMC = armed.gensuiNNNN.empty() ? nullptr : find(armed.gensuiNNNN);
+    setTipShadow(gensuiName2, false);
 
     Node& carried = gensuiMC ? *gensuiMC : item;
     gensuiX = carried.x();
@@ -112,7 +119,7 @@ void StepScene::endDrag() {
     stage().off(events::frame, *this, &StepScene::onE);
     if (!curMC) return;
 
-    setTipShadow(curMC->name, true);
+    setTipShadow(gensuiName2, true);
     stage().stopDrag();
     (gensuiMC ? gensuiMC : curMC)->setPosition({gensuiX, gensuiY});
     if (!gensuiMC) {

@@ -14,7 +14,7 @@ using namespace props;
 
 namespace {
 
-constexpr Point nextButton{1156, 630};
+constexpr Point nextButton{1140, 118};
 
 /// A ribbon swings down, and three stars spring up on it.
 Symbol award() {
@@ -36,9 +36,9 @@ Timeline cheer() {
     t.add(confettiShower()).from(2);
     t.add("award", award()).at(640, 126).passive();
     t.add("btnMoreGame", make<steps::ReplayBtnLink>(roundButton(Icon::MoreGames, palette::violet)))
-        .at(90, 640);
+        .at(68, 184);
     t.add("nextBtn", button(pulsing(roundButton(Icon::Next, palette::green, 160)))).at(nextButton);
-    t.add("tip", tapHint()).at(nextButton + Point{6, 26});
+    t.add("tip", tapHint()).at(nextButton + Point{24, 30});
     return t;
 }
 

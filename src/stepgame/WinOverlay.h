@@ -4,7 +4,7 @@
 
 namespace stepgame {
 
-/// The cheer after each scene. It leaves the middle free, where the child's work stands.
+/// The cheer after each scene. It keeps to the wall, above the child's work.
 class WinOverlay final : public engine::Clip {
 public:
     WinOverlay();

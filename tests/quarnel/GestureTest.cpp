@@ -117,6 +117,22 @@ TEST_F(GestureTest, ARubCountsPressedMovesInTheSpotAndSurvivesReleases) {
     EXPECT_EQ(circle.currentFrame(), 1);
 }
 
+TEST_F(GestureTest, APressOnADialogRubsNothingBehindIt) {
+    Timeline t("Circle", 5);
+    t.add("aa", zone(100, 100)).at(100, 100);
+    Clip& circle = place(t);
+    help::CircleMoveHelp rub;
+    rub.setData(circle);
+    Node& dialog = player.stage().add(group({zone(stageRect)}).create());
+    dialog.setTier(Tier::Dialog);
+
+    act("(000)");
+    EXPECT_EQ(circle.currentFrame(), 1);
+    dialog.visible = false;
+    act("(0");
+    EXPECT_EQ(circle.currentFrame(), 2);
+}
+
 TEST_F(GestureTest, ASwungObjectLeansIntoItsMotionAndComesUpright) {
     Node& spoon = player.stage().emplace<Node>();
     ShakeHelp& swing = ShakeHelp::getInstance();

@@ -93,7 +93,7 @@ TEST_F(DecorateScreenTest, SlipsAndPressesBesideTheTilesChooseNothing) {
         player.glideTo(end);
         player.release();
     }
-    player.tap(second + Point{84, 0});
+    player.tap(between(first, second, 0.5));
     player.tap(Point{820, 500});
 
     EXPECT_EQ(stored(0), 13);

@@ -13,8 +13,6 @@ using namespace engine;
 using namespace stepgame;
 using Moves = void (*)(StepPlayer&, const StepChoices&);
 
-// The batter and the chocolate.
-
 void playFridge(StepPlayer& player, const StepChoices&) {
     const std::vector<std::vector<int>> shelves{{1, 2, 3}, {4, 5}, {6, 7}};
     int door = 0;
@@ -46,6 +44,33 @@ void playEgg(StepPlayer& player, const StepChoices&) {
     player.stirOn(179, 202);
 }
 
+void playSlotFill(StepPlayer& player, const StepChoices&) {
+    player.dragOn(1);
+    for (int item = 1; item <= 7; ++item) {
+        player.touchOn(2, numbered("conter.a", item));
+        player.tick(20);
+    }
+    player.tapOn(4);
+    for (int item = 1; item <= 7; ++item) {
+        player.bringOn(5, item, numbered("conter1.a", item));
+        player.tick(50);
+    }
+    player.tapOn(6);
+    for (int item = 1; item <= 7; ++item) {
+        player.bringOn(7, item, numbered("conter2.c", item));
+        player.tick(15);
+        player.touchOn(7, numbered("conter2.b", item) + ".btnPlay");
+    }
+}
+
+void playColourBowl(StepPlayer& player, const StepChoices& choices) {
+    player.tapOn(13, numbered("bowMC.bow", choices.cream));
+    for (int turn = 0; turn < 7; ++turn) {
+        player.dragOn(20 + 19 * turn);
+        player.bringOn(27 + 19 * turn, 7 - turn, "hit");
+    }
+}
+
 void playCountedDrops(StepPlayer& player, const StepChoices&) {
     player.tapOn(1);
     player.dragOn(3, "bb");
@@ -55,6 +80,41 @@ void playCountedDrops(StepPlayer& player, const StepChoices&) {
     player.swipeOn(30);
     player.dragOn(31);
     player.swipeOn(52);
+}
+
+void playSevenBowls(StepPlayer& player, const StepChoices&) {
+    player.dragOn(1);
+    player.tapOn(21);
+    player.tapOn(22, "bb");
+    player.dragOn(41, "bb");
+    player.stirOn(51, 73);
+    player.tapOn(88);
+    for (int bowl : {3, 1, 7, 5, 2, 6, 4}) player.tapOn(89, numbered("bow_", bowl));
+    for (int frame : {95, 116, 138, 160, 182, 204, 226}) player.dragOn(frame);
+    for (int frame = 258; frame <= 438; frame += 30) {
+        player.tapOn(frame, "bb");
+        player.dragOn(frame + 1);
+    }
+}
+
+void playColourRub(StepPlayer& player, const StepChoices&) {
+    for (int item = 7; item >= 1; --item) {
+        const int frame = 71 - 10 * item;
+        player.waitForArming(frame);
+        const std::string tile = player.inScene("List.conter.a" + std::to_string(item));
+        while (!player.shown(tile)) player.tap(player.inScene("List.btnUp"));
+        const Point pancake = player.pointIn(player.inScene("outMC.mc.aa"));
+        player.falseStart(player.pointOn(tile));
+        player.press(player.pointOn(tile));
+        player.glideTo(pancake);
+        double phase = 0;
+        player.waitUntil("the end of the rub", [&] {
+            for (int move = 0; move < 2; ++move)
+                player.stage().move(pancake + Point{120 * std::sin(phase += 0.2), 0});
+            return player.scene().currentFrame() > frame;
+        });
+        player.release();
+    }
 }
 
 /// Traces the drawn line, every other time against its direction.
@@ -90,72 +150,6 @@ void playCutting(StepPlayer& player, const StepChoices& choices) {
     }
 }
 
-// The pancakes and what goes between them.
-
-void playSlotFill(StepPlayer& player, const StepChoices&) {
-    player.dragOn(1);
-    for (int item = 1; item <= 7; ++item) {
-        player.touchOn(2, numbered("conter.a", item));
-        player.tick(20);
-    }
-    player.tapOn(4);
-    for (int item = 1; item <= 7; ++item) {
-        player.bringOn(5, item, numbered("conter1.a", item));
-        player.tick(50);
-    }
-    player.tapOn(6);
-    for (int item = 1; item <= 7; ++item) {
-        player.bringOn(7, item, numbered("conter2.c", item));
-        player.tick(15);
-        player.touchOn(7, numbered("conter2.b", item) + ".btnPlay");
-    }
-}
-
-void playColourBowl(StepPlayer& player, const StepChoices& choices) {
-    player.tapOn(13, numbered("bowMC.bow", choices.cream));
-    for (int turn = 0; turn < 7; ++turn) {
-        player.dragOn(20 + 19 * turn);
-        player.bringOn(27 + 19 * turn, 7 - turn, "hit");
-    }
-}
-
-void playSevenBowls(StepPlayer& player, const StepChoices&) {
-    player.dragOn(1);
-    player.tapOn(21);
-    player.tapOn(22, "bb");
-    player.dragOn(41, "bb");
-    player.stirOn(51, 73);
-    player.tapOn(88);
-    for (int bowl : {3, 1, 7, 5, 2, 6, 4}) player.tapOn(89, numbered("bow_", bowl));
-    for (int frame : {95, 116, 138, 160, 182, 204, 226}) player.dragOn(frame);
-    for (int frame = 258; frame <= 438; frame += 30) {
-        player.tapOn(frame, "bb");
-        player.dragOn(frame + 1);
-    }
-}
-
-// The tower.
-
-void playColourRub(StepPlayer& player, const StepChoices&) {
-    for (int item = 7; item >= 1; --item) {
-        const int frame = 71 - 10 * item;
-        player.waitForArming(frame);
-        const std::string tile = player.inScene("List.conter.a" + std::to_string(item));
-        while (!player.shown(tile)) player.tap(player.inScene("List.btnUp"));
-        const Point pancake = player.pointIn(player.inScene("outMC.mc.aa"));
-        player.falseStart(player.pointOn(tile));
-        player.press(player.pointOn(tile));
-        player.glideTo(pancake);
-        double phase = 0;
-        player.waitUntil("the end of the rub", [&] {
-            for (int move = 0; move < 2; ++move)
-                player.stage().move(pancake + Point{120 * std::sin(phase += 0.2), 0});
-            return player.scene().currentFrame() > frame;
-        });
-        player.release();
-    }
-}
-
 void playMixer(StepPlayer& player, const StepChoices&) {
     player.dragOn(1);
     player.stirOn(20, 40);
@@ -182,26 +176,19 @@ void playDecoration(StepPlayer& player, const StepChoices& choices) {
 }
 
 /// The decoration's moves start on the mid-loading screen and end on the final screen.
-// clang-format off
 const std::map<int, Moves> movesByFrame{
-    // The batter and the chocolate.
     {fridgeFrame, playFridge},
     {slicingFrame, playSlicing},
     {eggFrame, playEgg},
-    {countedDropsFrame, playCountedDrops},
-    {cuttingFrame, playCutting},
-
-    // The pancakes and what goes between them.
     {slotFillFrame, playSlotFill},
     {colourBowlFrame, playColourBowl},
+    {countedDropsFrame, playCountedDrops},
     {sevenBowlsFrame, playSevenBowls},
-
-    // The tower.
     {colourRubFrame, playColourRub},
+    {cuttingFrame, playCutting},
     {mixerFrame, playMixer},
     {decorationFrame, playDecoration},
 };
-// clang-format on
 
 }  // namespace
 

@@ -6,6 +6,14 @@ namespace quarnel::help {
 
 using namespace engine;
 
+namespace {
+
+bool belongsToDialog(const Node* node) {
+    return node && (node->tier() >= Tier::Dialog || belongsToDialog(node->parent()));
+}
+
+}  // namespace
+
 void PressGesture::arm(Clip& clip, Callback endFun) {
     m_mc = &clip;
     m_endFun = std::move(endFun);
@@ -27,7 +35,8 @@ void PressGesture::listen() {
     stage().on(events::press, *this, &PressGesture::onPress);
 }
 
-void PressGesture::onPress() {
+void PressGesture::onPress(Event& press) {
+    if (belongsToDialog(press.target)) return;
     stage().on(events::move, *this, [this](Event& move) {
         if (m_mc) moved(move);
     });

@@ -4,7 +4,8 @@
 
 namespace quarnel::help {
 
-/// What the cut and the rub share: moves count only while a press that began after the arming lasts.
+/// What the cut and the rub share: moves count only while a press lasts that began after the arming, and not
+/// on a dialog.
 class PressGesture : public engine::Tracked {
 protected:
     /// Waits for the clip to be on the stage. The hand, a sibling of the clip, then follows the pointer.
@@ -20,7 +21,7 @@ protected:
 
 private:
     void listen();
-    void onPress();
+    void onPress(engine::Event& press);
     void onRelease();
     void ignoreMoves();
 

@@ -36,7 +36,7 @@ void ColourBowlScene::armPick(Timeline& t, int item) {
     const Turn turn{item};
     const int frame = turn.pick();
     t.add("hit", zone(helpingArea.width, helpingArea.height)).frame(frame).at(helpingPlace);
-    t.add("wish", wishBubble(syrupBottle(item))).frame(frame).at(helpingPlace + Point{262, -124}).passive();
+    t.add("wish", wishBubble(syrupBottle(item))).frame(frame).at(helpingPlace + Point{270, -104}).passive();
     addHints(t, frame, listHint(item, helpingPlace), helpingPlace - Point{0, 40});
     t.script<ColourBowlScene>(frame, [item](ColourBowlScene& scene) { scene.onlv2(item); });
     soundBetween(t, "Yeti", frame + 1, turn.end(), 1);
@@ -84,12 +84,7 @@ void ColourBowlScene::onGo() {
     stage().stopDrag();
     cursor().clear();
     Tool::stopTip(*this);
-    playFromNextFrame();
-}
-
-void ColourBowlScene::showCarrying(bool carrying) {
-    setShown("tip", !carrying);
-    setShown("tip2", carrying);
+    play();
 }
 
 ItemCursor& ColourBowlScene::cursor() const {

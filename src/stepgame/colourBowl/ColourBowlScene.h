@@ -24,7 +24,7 @@ private:
     void onD(engine::Event& event);
     void onuuuu(engine::Event& event);
     void onGo();
-    void showCarrying(bool carrying);
+
     ItemCursor& cursor() const;
 
     /// The item that is wanted; 0 while no pick is armed.

@@ -3,7 +3,6 @@
 #include "engine/Text.h"
 #include "props/Bowl.h"
 #include "props/Buttons.h"
-#include "props/Hints.h"
 #include "props/Sparkles.h"
 #include "stepgame/Arming.h"
 #include "stepgame/Fillings.h"
@@ -57,19 +56,6 @@ Symbol offer() {
     return t;
 }
 
-/// The hand visits each bowl in turn, so that none looks like the right one.
-Symbol choiceHint() {
-    constexpr int framesEach = 28;
-    Timeline t("ChoiceHint", creamCount * framesEach);
-    for (int cream = 1; cream <= creamCount; ++cream) {
-        t.add(tapHint())
-            .frames((cream - 1) * framesEach + 1, cream * framesEach)
-            .at(offeredAt(cream))
-            .by(0, -40);
-    }
-    return t;
-}
-
 Symbol chosenColourDisplay(int chosen) {
     const int frames = lastFrame - choiceFrame;
     const int settled = Turn{colourCount}.drag() - choiceFrame;
@@ -88,8 +74,12 @@ Symbol chosenColourDisplay(int chosen) {
 
 void addCreams(Timeline& t) {
     t.add("bowMC", offer()).until(choiceFrame).inStep();
-    t.add("tip", hintClip(choiceHint())).frame(choiceFrame);
-    t.add(withChosenCream(chosenColourDisplay)).from(choiceFrame + 1).inStep().passive();
+    t.add("tip", choiceHint({offeredAt(1), offeredAt(2), offeredAt(3)})).frame(choiceFrame).at(0, -40);
+    leaveAtTheEnd(t.add(withChosenCream(chosenColourDisplay)).from(choiceFrame + 1).inStep().passive());
+}
+
+void leaveAtTheEnd(Placement& placement) {
+    placement.until(lastFrame - 1).key(Turn{1}.end()).key(lastFrame - 1, Ease::In).by(-700, 0);
 }
 
 }  // namespace stepgame::colourBowl

@@ -8,7 +8,7 @@ namespace stepgame::colourBowl {
 
 inline constexpr int choiceFrame = 13;
 inline constexpr int lastFrame = 165;
-inline constexpr engine::Point creamPlace{450, 560};
+inline constexpr engine::Point creamPlace{460, 576};
 
 /// The frames of the turn in which an item's filling is made. Item 7 comes first.
 struct Turn {
@@ -21,5 +21,8 @@ struct Turn {
 
 /// `bowMC` with its hint until the choice, and the chosen cream from then on.
 void addCreams(engine::Timeline& t);
+
+/// After the last turn the cream slides off to the left, and with it this child of the scene.
+void leaveAtTheEnd(engine::Placement& placement);
 
 }  // namespace stepgame::colourBowl

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int turnFrames = 10;
 constexpr int lastFrame = colourCount * turnFrames + 1;
-constexpr Point towerPlace{590, 576};
+constexpr Point towerPlace{600, 576};
 constexpr Point pilePlace{1090, 600};
 constexpr double pileScale = 0.62;
 constexpr double pauseBeforeHint = 1200;
@@ -76,7 +76,7 @@ void addTurn(Timeline& t, int cream, int item) {
     finished.add(tower::spreadLayer(cream, item));
     t.add(finished).from(frame + 1).pose(layer).passive();
     t.add(wishBubble(fillingBowl(cream, item))).frame(frame).at(middle + Point{310, -160}).passive();
-    t.add("tip", listHint(item, middle)).frame(frame);
+    t.add("tip", hintClip(listHint(item, middle))).frame(frame);
     t.add("tip2", hintClip(rubHint(260, 50))).frame(frame).at(middle);
     t.add(sparkleBurst(260)).from(frame + 1).at(middle).tier(Tier::Hint);
     t.script(frame + 1, [](Clip&) { quarnel::music().play("win2", 1); });
@@ -93,22 +93,27 @@ Timeline ColourRubScene::timeline() {
     t.add(tower::plainPlate()).at(towerPlace);
     t.add(shadow(480, 34)).at(towerPlace);
     addPile(t);
-    t.script<ColourRubScene>(1, [](ColourRubScene& scene) { scene.carryCursor(); });
+    t.script(1, &ColourRubScene::setUp);
     for (int item = colourCount; item >= 1; --item) {
         addTurn(t, cream, item);
         t.script<ColourRubScene>(armingOf(item), [item](ColourRubScene& scene) { scene.onlv2(item); });
     }
     Placement& list = addScrollList(t, {122, -273, -410}, [=](int item) { return fillingBowl(cream, item); });
-    list.key(armingOf(1) + 1).key(lastFrame, Ease::In).by(-220, 0);
+    list.key(armingOf(1) + 1).key(lastFrame, Ease::In).by(-240, 0);
     t.add("gensui", make<ItemCursor>(ItemLook([=](int item) { return loadedKnife(cream, item); })));
     t.script(lastFrame, &ColourRubScene::finish);
     return t;
 }
 
+void ColourRubScene::setUp() {
+    m_list = &child("List");
+    carryCursor();
+}
+
 void ColourRubScene::onlv2(int wanted) {
     curID = wanted;
     stop();
-    child("List").on(events::press, *this, &ColourRubScene::onD);
+    m_list->on(events::press, *this, &ColourRubScene::onD);
     child("outMC.mc").on(events::move, *this, &ColourRubScene::onMove);
     cursor().clear();
     showHint();
@@ -141,8 +146,7 @@ void ColourRubScene::onMove(Event& event) {
 
 /// With a wrong item rubbing does nothing, so the hand goes on pointing into the list.
 void ColourRubScene::showHint() {
-    setShown("tip", !cursor().holds(curID));
-    setShown("tip2", cursor().holds(curID));
+    showCarrying(cursor().holds(curID));
 }
 
 void ColourRubScene::finish() {
@@ -152,7 +156,7 @@ void ColourRubScene::finish() {
 }
 
 void ColourRubScene::distory() {
-    child("List").off(events::press, *this);
+    if (m_list) m_list->off(events::press, *this);
     cancel(hintAfterPause_);
     StepScene::distory();
 }

@@ -15,6 +15,7 @@ public:
 private:
     static engine::Timeline timeline();
 
+    void setUp();
     void onlv2(int wanted);
     void onD(engine::Event& event);
     void onMove(engine::Event& event);
@@ -23,6 +24,7 @@ private:
     ItemCursor& cursor() const { return child<ItemCursor>("gensui"); }
 
     int curID = 0;
+    engine::Weak<engine::Node> m_list;
     engine::TimerId hintAfterPause_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "stepgame/countedDrops/CountedDropsScene.h"
 
+#include "engine/Runtime.h"
+#include "engine/Text.h"
 #include "props/Hints.h"
 #include "props/Kitchens.h"
 #include "props/Motion.h"
@@ -60,7 +62,7 @@ void addCounting(Timeline& t) {
     t.add("hit", weighedBowl()).frame(countingFrame).at(onScale);
     Timeline arrows("SquareHints");
     for (int i = 0; i < squareCount; ++i) {
-        const std::string name = "a" + std::to_string(i + 1);
+        const std::string name = numbered("a", i + 1);
         const Point place = squarePlace(i, 1);
         const double side = i % 2 ? 1 : -1;
         t.add(name + "_shadow", shadowOf(square())).frames(24, countingFrame).at(place).passive();
@@ -72,6 +74,16 @@ void addCounting(Timeline& t) {
     arrows.add("hand", make<Hint>()).hidden();
     t.add("tipp", arrows).frame(countingFrame).passive();
     addHints(t, countingFrame, dragHint(squarePlace(0, 1), onScale), onScale - Point{0, 40});
+}
+
+/// A bowl that is taken too early finishes melting in a hurry, to be ready when it is poured.
+void armMeltedBowl(StepScene& scene) {
+    scene.onOneTargetDownUp("aa", "gensui2");
+    Clip& melting = scene.clip("gensui2");
+    stage().on(events::frame, melting, [&melting] {
+        if (stage().carried() == &melting && melting.playing())
+            melting.gotoAndPlay(melting.currentFrame() + 6);
+    });
 }
 
 /// The bowl is swept over to the warmer; the tray takes the scale's place.
@@ -93,14 +105,13 @@ void addMelting(Timeline& t) {
     Timeline swap("TrayComing", 20);
     swap.add(scale()).until(14).at(scalePlace).key(4).key(14, Ease::In).by(0, 320);
     swap.add(tray).at(1620, trayPlace.y).scale(trayScale).key(6).key(20, Ease::Out).at(trayPlace);
-    t.add(playedOnce(swap)).frame(meltingFrame).passive();
-    t.add(tray).from(meltingFrame + 1).at(trayPlace).scale(trayScale);
+    t.add(playedOnce(swap)).from(meltingFrame).passive();
 
     t.add("hit", zone(480, 360)).frame(meltingFrame).at(trayPlace - Point{0, 50});
     t.add("gensui2", melting()).frame(meltingFrame).at(onWarmer);
-    t.add("aa", item(nothing(), {280, 260})).frame(meltingFrame).at(onWarmer).showing(1);
+    t.add("aa", item(nothing(), {280, 260})).frames(meltingFrame, smoothingFrame - 1).at(onWarmer).showing(1);
     addHints(t, meltingFrame, dragHint(onWarmer, trayPlace), trayPlace);
-    t.script<StepScene>(meltingFrame, [](StepScene& scene) { scene.onOneTargetDownUp("aa", "gensui2"); });
+    t.script<StepScene>(meltingFrame, armMeltedBowl);
 }
 
 void addSheet(Timeline& t) {
@@ -136,14 +147,14 @@ void CountedDropsScene::armCountedDrops() {
     cur = 0;
     tot = squareCount;
     for (int number = 1; number <= tot; ++number) {
-        onOneTargetDownUp("a" + std::to_string(number), {}, "hit", {}, [this] { callBack1(); });
+        onOneTargetDownUp(numbered("a", number), {}, "hit", {}, [this] { callBack1(); });
     }
     clip("tiemmc.aa").gotoAndStop(10);
 }
 
 void CountedDropsScene::callBack1() {
     ++cur;
-    const std::string dropped = "a" + std::to_string(curItem);
+    const std::string dropped = numbered("a", curItem);
     setShown(dropped + "_shadow", false);
     clip("hit").gotoAndPlay(2);
     clip("hit.bowl").gotoAndStop(cur + 1);
@@ -161,7 +172,7 @@ void CountedDropsScene::callBack1() {
 void CountedDropsScene::pointAtNextSquare() {
     auto& hand = child<Hint>("tipp.hand");
     for (int number = 1; number <= tot; ++number) {
-        const Node& square = child("a" + std::to_string(number));
+        const Node& square = child(numbered("a", number));
         if (square.visible) return hand.drag(square.position(), onScale);
     }
     hand.hide();

@@ -22,8 +22,8 @@ const ChocolateShape& chocolateShape(int pattern) {
 }
 
 Dye chocolateDye(int chocolate) {
-    constexpr Dye white{0xFFFFFF, 0xFFFCF0, 0xFFF0D0, 0xEFD5A4, 0xB98F54};
-    constexpr Dye dark{0xD9B49A, 0xB0754F, 0x8B5234, 0x74412A, 0x4F2A18};
+    constexpr Dye white{0xFFFFFF, 0xFFFCF0, 0xFFF0D0, 0xEBCB94, 0x9C6B30};
+    constexpr Dye dark{0xD9B49A, 0xB0754F, 0x8B5234, 0x683822, 0x40200F};
     return chocolate == 1 ? white : dark;
 }
 

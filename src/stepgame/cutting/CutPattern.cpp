@@ -10,6 +10,7 @@
 #include "props/Sparkles.h"
 #include "quarnel/DataVo.h"
 #include "stepgame/Arming.h"
+#include "stepgame/Utensils.h"
 
 namespace stepgame {
 
@@ -53,8 +54,11 @@ Symbol lineClip(const ChocolateShape& shape) {
 }
 
 void addOffcuts(Timeline& t, const ChocolateShape& shape, const Dye& dye) {
-    const Art offcut = shape.picture("_offcut", dye);
-    Timeline leaving("LeavingOffcut", 16);
+    // A shade darker, so that the figure stands out from what is still to go.
+    Dye waste = dye;
+    waste.base = dye.shade;
+    const Art offcut = shape.picture("_offcut", waste);
+    Timeline leaving("CutOverlayPiece", 16);
     leaving.add(offcut).until(15).key(7, Ease::Out).by(-16, -44).key(15, Ease::In).by(-70, -130).alpha(0);
     leaving.add(sparkleBurst(70)).until(15).at(offcut.box().centre());
     for (int line = 1; line <= shape.lines; ++line) {
@@ -92,16 +96,10 @@ Symbol piping() {
     return withSpot(std::move(t));
 }
 
-/// A tool that leans to the right with its working `tip` at the origin.
-Symbol heldByTip(const Art& tool, Point tip, double scale, double lean) {
-    Timeline t("HeldTool");
-    t.add(tool).pose(pinned(poseAt({}, scale, lean), tip, {}));
-    return t;
-}
-
 }  // namespace
 
-CutPattern::CutPattern(int chocolate, int pattern) : Clip(timeline(chocolate, pattern)) {
+CutPattern::CutPattern(int chocolate, int pattern)
+    : Clip(timeline(chocolate, pattern)), cutMC(&clip("cutHelpMC")) {
     lineCutHelp.setIsDoubleLine(true);
     lineCutHelp.setHandName("knif");
     circleHelp.setHandsName("knif");
@@ -123,14 +121,13 @@ Timeline CutPattern::timeline(int chocolate, int pattern) {
         t.add("tip", hintClip(traceHint(linePath(shape, line)))).frame(line);
         t.script(line, &CutPattern::armLine);
     }
-    t.add("knif", heldByTip(art("props/tools/knife", palette::blue), {-156, -16}, 0.66, -38))
-        .until(shape.lines);
+    t.add("knif", heldAt(art("props/tools/knife", palette::pink), {-156, -16}, 0.66, -38)).until(shape.lines);
 
     t.add("circleMC", polishing(shape.picture("", dye))).frame(polish);
-    t.add("knif", heldByTip(art("stepgame/cutting/brush"), {0, 14}, 1, 30)).frame(polish);
+    t.add("knif", heldAt(art("stepgame/cutting/brush"), {0, 14}, 1, 30)).frame(polish);
     t.add(shape.picture("", dye)).from(pipe);
     t.add("circleMC", piping()).from(pipe);
-    t.add("knif", heldByTip(art("props/tools/piping_bag", palette::pink), {0, 130}, 0.8, 30)).frame(pipe);
+    t.add("knif", heldAt(art("props/tools/piping_bag", palette::pink), {0, 130}, 0.8, 30)).frame(pipe);
     t.add("tip", hintClip(stirHint(pearlRingRadius, pearlRingRadius))).frames(polish, pipe);
     t.script(polish, &CutPattern::armRub).script(pipe, &CutPattern::armRub);
 
@@ -142,7 +139,7 @@ Timeline CutPattern::timeline(int chocolate, int pattern) {
 }
 
 void CutPattern::armLine() {
-    lineCutHelp.setData(clip("cutHelpMC"));
+    lineCutHelp.setData(*cutMC);
 }
 
 void CutPattern::armRub() {

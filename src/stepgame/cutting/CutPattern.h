@@ -18,6 +18,7 @@ private:
     void armRub();
     void playSceneOn();
 
+    engine::Weak<engine::Clip> cutMC;
     quarnel::help::LineCutHelp lineCutHelp;
     quarnel::help::CircleMoveHelp circleHelp;
 };

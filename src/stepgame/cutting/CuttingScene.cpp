@@ -1,8 +1,8 @@
 #include "stepgame/cutting/CuttingScene.h"
 
+#include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "props/Buttons.h"
-#include "props/Hints.h"
 #include "props/Sparkles.h"
 #include "quarnel/DataVo.h"
 #include "stepgame/Arming.h"
@@ -24,7 +24,7 @@ constexpr Point middle{640, 388};
 constexpr double offeredScale = 0.6;
 
 std::string buttonName(int number) {
-    return "mc" + std::to_string(number);
+    return numbered("mc", number);
 }
 
 Art board() {
@@ -45,18 +45,6 @@ Symbol offered(int chocolate) {
     return t;
 }
 
-/// The hand taps each choice in turn, and so favours none.
-Symbol choiceHint(const std::vector<Point>& places) {
-    constexpr int tapFrames = 28;
-    Timeline t("ChoiceHint", tapFrames * static_cast<int>(places.size()));
-    int first = 1;
-    for (Point place : places) {
-        t.add(tapHint()).frames(first, first + tapFrames - 1).at(place + Point{16, 30});
-        first += tapFrames;
-    }
-    return hintClip(t);
-}
-
 void addChocolateChoice(Timeline& t) {
     const std::vector<Point> places{middle - Point{200, 0}, middle + Point{200, 0}};
     t.add(board()).from(14).at(middle.x, 1120).key(24, Ease::Out).at(middle);
@@ -70,7 +58,7 @@ void addChocolateChoice(Timeline& t) {
             .at(place)
             .rotate(0);
     }
-    t.add("tip", choiceHint(places)).frame(chocolateFrame);
+    t.add("tip2", choiceHint(places)).frame(chocolateFrame).at(16, 30);
     t.add("showMC", looks("FirstChoiceDisplay", {sheet(1), sheet(2)}))
         .frames(chocolateFrame, cutFrame - 1)
         .hidden()
@@ -90,7 +78,7 @@ void addShapeChoice(Timeline& t) {
         tile.at(places[pattern - 1] + Point{300, 0}).key(30 + pattern, Ease::Back).by(-300, 0);
         tile.key(shapeFrame).key(cutFrame - 1, Ease::In).by(300, 0);
     }
-    t.add("tip", choiceHint(places)).frame(shapeFrame);
+    t.add("tip2", choiceHint(places)).frame(shapeFrame).at(16, 30);
 }
 
 }  // namespace
@@ -103,15 +91,8 @@ Timeline CuttingScene::timeline() {
     addChocolateChoice(t);
     addShapeChoice(t);
     Placement& holder = t.add("holder", cutPatternHolder()).from(shapeFrame + 1).at(middle).alpha(0.2);
-    holder.key(cutFrame - 1)
-        .alpha(1)
-        .key(cutFrame)
-        .key(45)
-        .scale(1.14)
-        .rotate(8)
-        .key(lastFrame)
-        .scale(1)
-        .rotate(0);
+    holder.key(cutFrame - 1).alpha(1).key(cutFrame);
+    holder.key(45).scale(1.14).rotate(8).key(lastFrame).scale(1).rotate(0);
     t.add(sparkleBurst(340)).from(cutFrame + 1).at(middle);
     t.script(chocolateFrame, &CuttingScene::init).script(shapeFrame, &CuttingScene::init2).stop(cutFrame);
     winOn(t, lastFrame);

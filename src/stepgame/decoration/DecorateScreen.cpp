@@ -47,14 +47,14 @@ void DecorateScreen::place(Timeline& container) {
     add("stepMC", make<DecorateScreen>());
     add("btnMore", roundButton(Icon::MoreGames, palette::violet)).at(1212, 184);
     add("btnReset", roundButton(Icon::Reset, palette::orange)).at(1212, 304);
-    add("showBtn", button(pulsing(roundButton(Icon::Tick, palette::green, 136)))).at(1194, 474).hidden();
+    add("showBtn", button(pulsing(roundButton(Icon::Tick, palette::green, 136)))).at(1196, 448).hidden();
     // Over these buttons, but under the mid-loading screen.
     add("tip", make<Hint>()).tier(Tier::Content);
 }
 
 Timeline DecorateScreen::timeline() {
     Timeline t("DecorateScreen");
-    t.add("Show", make<CakeShow>(826.0));
+    t.add("Show", make<CakeShow>(846.0));
     t.add("List", categoryBar());
     t.script(1, &DecorateScreen::open);
     return t;

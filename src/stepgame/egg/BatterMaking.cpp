@@ -1,7 +1,7 @@
 #include "stepgame/egg/BatterMaking.h"
 
 #include "props/Bowl.h"
-#include "stepgame/Stirring.h"
+#include "stepgame/Utensils.h"
 
 namespace stepgame::egg {
 
@@ -45,7 +45,7 @@ private:
     void add(int first, int until, int frames, const Bowl& story) {
         Timeline t("BatterBowl", frames);
         story.addTo(t);
-        scene_.add(playedOnce(t)).frames(first, until).passive();
+        addMotion(scene_, playedOnce(t), first, until);
         contents = story.contents();
     }
 

@@ -49,6 +49,7 @@ void addEggs(Timeline& t) {
                  .follower = true,
                  .shadow = false,
                  .since = 1,
+                 .until = frame + 23,
                  .hints = Tip::TIP7});
         soundBetween(t, "Jidan", frame + 16, frame + 23, 1);
         x -= 86;

@@ -69,8 +69,8 @@ void addSwing(Timeline& t, const DoorLook& look, int first, int last,
 Symbol silhouette(const Symbol& look) {
     Timeline t("Outline");
     t.add(look).setUp([](Node& node) {
-        node.colorTransform = {0.2, 0.2, 0.2, 176, 160, 190};
-        node.glow = Glow{.radius = 5, .strength = 6};
+        node.colorTransform = {0.3, 0.3, 0.3, 172, 166, 184};
+        node.glow = Glow{.color = 0x7650C4, .radius = 6, .strength = 10};
     });
     return t;
 }

@@ -1,10 +1,11 @@
 #include "stepgame/fridge/FridgeScene.h"
 
 #include "engine/Runtime.h"
-#include "props/Hints.h"
+#include "engine/Text.h"
 #include "props/Kitchens.h"
 #include "quarnel/MusicController.h"
 #include "stepgame/Arming.h"
+#include "stepgame/SteadyHint.h"
 #include "stepgame/fridge/FridgeParts.h"
 
 namespace stepgame {
@@ -16,10 +17,6 @@ using quarnel::music;
 namespace {
 
 constexpr std::array<const char*, fridge::doorCount> menArr{"men1", "men2", "men3"};
-
-std::string numbered(const char* prefix, int number) {
-    return prefix + std::to_string(number);
-}
 
 /// The door behind which an item waits.
 int doorOf(const Node& item) {
@@ -49,9 +46,9 @@ Timeline FridgeScene::timeline() {
         t.add(numbered("a", number), item(grocery.look, {116, 150})).at(grocery.onShelf());
     }
     for (const char* name : menArr) {
-        t.add(name, fridge::door(numberIn(name))).at(fridge::doorMiddle(numberIn(name)));
+        t.add(name, fridge::door(numberOf(name))).at(fridge::doorMiddle(numberOf(name)));
     }
-    t.add("hand", make<Hint>());
+    t.add("hand", make<SteadyHint>());
     t.script(1, &FridgeScene::onsetMen);
     return t;
 }
@@ -96,7 +93,7 @@ void FridgeScene::first_dely() {
 }
 
 void FridgeScene::advise() {
-    const int openDoor = curMen ? numberIn(curMen->name) : 0;
+    const int openDoor = curMen ? numberOf(curMen->name) : 0;
     const Node* carried = stage().carried();
     const Node* wanted = carried;
     for (int number = tot; number > 0 && !carried; --number) {
@@ -105,16 +102,13 @@ void FridgeScene::advise() {
         if (item.visible && better) wanted = &item;
     }
 
-    auto& hand = child<Hint>("hand");
+    auto& hand = child<SteadyHint>("hand");
     if (!wanted) return hand.hide();
-    const bool inReach = carried || doorOf(*wanted) == openDoor;
-    const std::string advice = (carried ? "drop " : inReach ? "take " : "open ") + wanted->name;
-    if (std::exchange(advice_, advice) == advice) return;
 
-    const Point place = child(numbered("b", numberIn(wanted->name))).position();
+    const Point place = child(numbered("b", numberOf(wanted->name))).position();
     if (carried) {
-        hand.show(arrowHint(), place - Point{0, 30});
-    } else if (inReach) {
+        hand.arrow(place - Point{0, 30});
+    } else if (doorOf(*wanted) == openDoor) {
         hand.drag(wanted->position(), place);
     } else {
         hand.tap(fridge::doorMiddle(doorOf(*wanted)) + Point{150, 0});

@@ -21,7 +21,6 @@ private:
     engine::Weak<engine::Clip> curMen;
     int cur = 0;
     int tot = 0;
-    std::string advice_;
 };
 
 }  // namespace stepgame

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Clip.h"
+#include "stepgame/SteadyHint.h"
 
 namespace stepgame {
 
@@ -19,8 +20,17 @@ public:
     void clear() { gotoAndStop(totalFrames()); }
 };
 
+/// The middle of a list's board, along the left edge of the stage.
+inline constexpr engine::Point listPlace{116, 438};
+
+/// A list's button for the item. The picture nearly fills it, to be told from afar.
+engine::Symbol itemTile(const ItemLook& look, int item, double side);
+
 /// The number of the list item `a1` to `a7`; 0 for anything else in a list.
 int itemNumber(const engine::Node& node);
+
+/// Shows the next step in a list: an item is carried to the target on the stage, and a button is tapped.
+void pointInList(SteadyHint& hand, const engine::Node& next, engine::Point target);
 
 /// A thought bubble, about 200 across, that springs up and shows which item is wanted. Its tail points down
 /// and to the left.

@@ -5,7 +5,6 @@
 #include "props/Buttons.h"
 #include "stepgame/Fillings.h"
 #include "stepgame/StepScene.h"
-#include "stepgame/lists/SteadyHint.h"
 
 namespace stepgame {
 
@@ -16,8 +15,8 @@ namespace {
 
 constexpr std::array firstInSight{1, 4, 5};
 constexpr int itemsInSight = 3;
-constexpr double rowOnStage = 133;
-constexpr Point placeOnStage{112, 432};
+constexpr double rowOnStage = 144;
+constexpr double buttonOnStage = 264;
 
 /// The stops decide how high a row is in the list's own units.
 double rowOf(const ScrollList::Stops& stops) {
@@ -28,7 +27,7 @@ Timeline content(const ScrollList::Stops& stops, const ItemLook& look) {
     const double row = rowOf(stops);
     Timeline t("ScrollListContent");
     for (int item = 1; item <= colourCount; ++item) {
-        t.add(numbered("a", item), choiceTile(look(item), itemColour(item), 120))
+        t.add(numbered("a", item), itemTile(look, item, 138))
             .at(0, (item - 2) * row - stops.front())
             .scale(row / rowOnStage);
     }
@@ -40,8 +39,8 @@ Timeline timeline(const ScrollList::Stops& stops, const ItemLook& look) {
     Timeline t("ScrollList");
     t.add(art("stepgame/list_board")).scale(unit);
     t.add("conter", content(stops, look)).at(0, stops.back());
-    t.add("btnUp", roundButton(Icon::Up, palette::green)).at(0, -254 * unit).scale(unit);
-    t.add("btnDown", roundButton(Icon::Down, palette::green)).at(0, 254 * unit).scale(unit);
+    t.add("btnUp", roundButton(Icon::Up, palette::green)).at(0, -buttonOnStage * unit).scale(unit);
+    t.add("btnDown", roundButton(Icon::Down, palette::green)).at(0, buttonOnStage * unit).scale(unit);
     return t;
 }
 
@@ -55,10 +54,7 @@ public:
 private:
     void follow() {
         const auto* scene = ancestor<StepScene>();
-        if (!scene) return;
-        const Node& next = scene->child<ScrollList>("List").wayTo(wanted_);
-        const Point at = fromStage(next.toStage({}));
-        itemNumber(next) ? drag(at, target_) : tap(at);
+        if (scene) pointInList(*this, scene->child<ScrollList>("List").wayTo(wanted_), target_);
     }
 
     int wanted_;
@@ -97,7 +93,7 @@ void ScrollList::updata() {
 }
 
 Placement& addScrollList(Timeline& scene, const ScrollList::Stops& stops, const ItemLook& look) {
-    return scene.add("List", make<ScrollList>(stops, look)).at(placeOnStage).scale(rowOnStage / rowOf(stops));
+    return scene.add("List", make<ScrollList>(stops, look)).at(listPlace).scale(rowOnStage / rowOf(stops));
 }
 
 Symbol listHint(int wanted, Point target) {

@@ -26,7 +26,7 @@ private:
     std::size_t curID = 2;
 };
 
-/// Places `List` along the left edge of the stage (up to x 200), at one size whatever its stops.
+/// Places `List` along the left edge of the stage (up to x 210), at one size whatever its stops.
 engine::Placement& addScrollList(engine::Timeline& scene, const ScrollList::Stops& stops,
                                  const ItemLook& look);
 

@@ -1,5 +1,6 @@
 #include "props/Pouring.h"
 #include "stepgame/Arming.h"
+#include "stepgame/Utensils.h"
 #include "stepgame/mixer/MixerStory.h"
 #include "stepgame/mixer/TowerSetting.h"
 #include "stepgame/tower/Tower.h"
@@ -21,8 +22,8 @@ Art dollopOfCream() {
 void addPour(Timeline& t) {
     constexpr int frames = 32;
     const Pourable cream(bowl(), finishedCream(), {0.15, finishedCream().colour});
-    const Move move{.first = 1, .last = frames, .start = 5, .end = 20, .to = Point{-220, 60}};
-    const Target target{.at = top(), .height = 120, .rise = 30};
+    const Move move{.first = 1, .last = frames, .start = 5, .end = 20, .to = Point{-220, 400}};
+    const Target target{.at = top(), .height = 96, .rise = 30};
     const Landing landing = landingOf(cream, move, target);
     Timeline heap("CreamHeap", frames);
     heap.add(dollopOfCream())
@@ -31,7 +32,7 @@ void addPour(Timeline& t) {
         .scale(0.3)
         .key(landing.last, Ease::Out)
         .scale(1.4);
-    t.add(playedOnce(heap)).frames(bowlDragFrame + 1, knifeFrame).passive();
+    addMotion(t, playedOnce(heap), bowlDragFrame + 1, knifeFrame);
     Timeline pouring("CreamPour", frames);
     pour(pouring, cream, move, target);
     t.add(playedOnce(pouring)).frames(bowlDragFrame + 1, jellyFrame).passive();

@@ -2,6 +2,7 @@
 #include "props/Sparkles.h"
 #include "stepgame/Arming.h"
 #include "stepgame/Fillings.h"
+#include "stepgame/Utensils.h"
 #include "stepgame/cutting/ChocolateShape.h"
 #include "stepgame/mixer/MixerStory.h"
 #include "stepgame/mixer/TowerSetting.h"

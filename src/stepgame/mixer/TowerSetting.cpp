@@ -21,15 +21,6 @@ Point top() {
     return placeOf(onStage(tower::layerPose(1)));
 }
 
-Symbol lyingDown(const Art& tool, double angle, double foot) {
-    Timeline turned("Turned");
-    turned.add(tool).rotate(angle);
-    // The box of a turned picture is too high, and the shadow would lie far below it.
-    Timeline t("LyingTool");
-    t.add(turned).crop(Rect::around({}, 2 * tool.box().height, 2 * foot));
-    return t;
-}
-
 void slideIn(Timeline& t, const Symbol& look, Point place, int turn) {
     Placement& placed = t.add(withShadow(look)).frames(turn - 9, turn - 1).passive();
     placed.at(offLeft.x, place.y).key(turn - 1, Ease::Out).at(place);

@@ -6,7 +6,7 @@
 
 namespace stepgame::mixer {
 
-inline constexpr engine::Pose towerPose{800, 602, 0.85, 0.85};
+inline constexpr engine::Pose towerPose{786, 602, 0.85, 0.85};
 inline constexpr Extent towerArea{480, 560};
 /// Where the next thing to use waits.
 inline constexpr engine::Point handyPlace{270, 560};
@@ -18,8 +18,6 @@ engine::Point placeOf(const engine::Pose& pose);
 /// The middle of the topmost pancake.
 engine::Point top();
 
-/// An upright tool, laid on the counter so that it reaches this far below the origin.
-engine::Symbol lyingDown(const engine::Art& tool, double angle, double foot);
 /// The look slides in from the left during the frames before its turn.
 void slideIn(engine::Timeline& t, const engine::Symbol& look, engine::Point place, int turn);
 void armDragToTower(engine::Timeline& t, int frame, const engine::Symbol& look, engine::Point from,

@@ -98,7 +98,7 @@ void addPour(Timeline& t, const Flavour& flavour, const Contents& after) {
         .pour(flavour.pack, move, whipped().with(flavour.inTheCream))
         .blend(poured + 1, blended, after)
         .addTo(story);
-    t.add(playedOnce(story)).frames(flavour.tipFrame + 1, flavour.shownUntil).passive();
+    addMotion(t, playedOnce(story), flavour.tipFrame + 1, flavour.shownUntil);
 }
 
 Symbol hovering(const Symbol& look) {

@@ -7,7 +7,7 @@
 #include "props/Sparkles.h"
 #include "stepgame/Fillings.h"
 #include "stepgame/Portions.h"
-#include "stepgame/Stirring.h"
+#include "stepgame/Utensils.h"
 
 namespace stepgame::sevenBowls {
 
@@ -111,10 +111,8 @@ void addPacket(Timeline& t) {
 }
 
 void addSpoon(Timeline& t, const props::Tool& spoon) {
-    Timeline lying("LyingSpoon");
-    lying.add(woodenSpoon().still).rotate(84);
     armDrag(t, spoonFrame,
-            {.look = lying,
+            {.look = lyingDown(woodenSpoon().still, 84, 56),
              .from = spoonPlace,
              .to = cookingMouth,
              .target = mouthArea,

@@ -10,6 +10,7 @@
 #include "props/Sparkles.h"
 #include "stepgame/Arming.h"
 #include "stepgame/Batter.h"
+#include "stepgame/Utensils.h"
 
 namespace stepgame {
 
@@ -45,7 +46,12 @@ Art picture(const char* name) {
 }
 
 Point onBanana(double x) {
-    return bananaPlace + Point{x, 22 - x * x / 1000};
+    return bananaPlace + Point{x, 38 - x * x / 600};
+}
+
+/// 1 in the middle, and less towards the tips.
+double girth(double x) {
+    return std::pow(1 - std::pow(x / 256, 4), 0.6);
 }
 
 Symbol smallBanana() {
@@ -60,9 +66,9 @@ void addFruit(Timeline& t) {
     for (std::size_t i = 0; i < std::size(cuts); ++i) {
         const Cut& cut = cuts[i];
         const int until = i + 1 < std::size(cuts) ? cuts[i + 1].frame : cut.frame + 3;
-        const Rect left{-300, -100, 300 + cut.x, 200};
+        const Rect left{-300, -120, 300 + cut.x, 240};
         t.add(picture("fruit")).frames(cut.frame + 1, until).at(bananaPlace).crop(left);
-        t.add(picture("cut_face")).frames(cut.frame + 1, until).at(onBanana(cut.x));
+        t.add(picture("cut_face")).frames(cut.frame + 1, until).at(onBanana(cut.x)).scale(girth(cut.x));
         t.add(picture("guide")).frame(cut.frame).at(onBanana(cut.x));
     }
 }
@@ -121,12 +127,6 @@ void addPeeling(Timeline& t) {
     addHints(t, peelFrame, dragHint(bananaPlace, scrapPlace - Point{0, 40}), scrapPlace - Point{0, 40});
 }
 
-Symbol knife() {
-    Timeline t("Knife");
-    t.add(art("props/tools/knife", palette::pink)).at(30, 56).rotate(62).scale(0.85);
-    return t;
-}
-
 }  // namespace
 
 SlicingScene::SlicingScene() : StepScene(timeline(), {.sounds = sixSounds()}) {}
@@ -150,7 +150,8 @@ Timeline SlicingScene::timeline() {
         const Point middle = onBanana(cut.x);
         armSwipe(t, cut.frame, {middle - Point{0, 100}, middle + Point{0, 100}, {280, 200}});
     }
-    t.add("gensui", knife()).from(cuts[0].frame).at(bananaPlace).passive();
+    const Symbol knife = heldAt(art("props/tools/knife", palette::pink), {-100, 6}, 0.9, -58);
+    t.add("gensui", knife).from(cuts[0].frame).at(bananaPlace).passive();
     t.script(closingFrame, &SlicingScene::putKnifeAway);
     t.add(sparkleBurst(260)).from(lastFrame - 2).at(batterBowlPlace);
     winOn(t, lastFrame);

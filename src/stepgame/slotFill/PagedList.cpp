@@ -11,22 +11,21 @@ using namespace props;
 
 namespace {
 
-constexpr Point middle{112, 432};
 constexpr int onFirstPage = 4;
-constexpr double rows[colourCount] = {-186, -78, 30, 138, -120, 0, 120};
+constexpr double rows[colourCount] = {-228, -102, 24, 150, -130, 10, 150};
 
 }  // namespace
 
 Symbol pagedList(const ItemLook& look) {
     Timeline t("PagedList", 2);
-    t.add(art("stepgame/list_board")).at(middle);
+    t.add(art("stepgame/list_board")).at(listPlace);
     for (int item = 1; item <= colourCount; ++item) {
-        t.add(numbered("a", item), choiceTile(look(item), itemColour(item), 104))
+        t.add(numbered("a", item), itemTile(look, item, 122))
             .frame(item <= onFirstPage ? 1 : 2)
-            .at(middle + Point{0, rows[item - 1]});
+            .at(listPlace + Point{0, rows[item - 1]});
     }
-    t.add("btnDown", roundButton(Icon::Down, palette::green)).frame(1).at(middle + Point{0, 254});
-    t.add("btnUp", roundButton(Icon::Up, palette::green)).frame(2).at(middle - Point{0, 254});
+    t.add("btnDown", roundButton(Icon::Down, palette::green)).frame(1).at(listPlace + Point{0, 264});
+    t.add("btnUp", roundButton(Icon::Up, palette::green)).frame(2).at(listPlace - Point{0, 264});
     t.stop(1);
     return t;
 }

@@ -1,6 +1,6 @@
 #include "engine/Text.h"
 #include "stepgame/Fillings.h"
-#include "stepgame/lists/SteadyHint.h"
+#include "stepgame/SteadyHint.h"
 #include "stepgame/slotFill/Cups.h"
 #include "stepgame/slotFill/PagedList.h"
 #include "stepgame/slotFill/Slot.h"
@@ -35,28 +35,28 @@ void SlotFillScene::guide() {
     const int ready = firstItem([&](int item) { return stations().ready(item); });
     if (temobj || ready == noItem) return guideFromList("conter2.c");
     clip("wish").gotoAndStop(noItem);
-    child<SteadyHint>("guide").tap(fromStage(stations().startButton(ready).toStage({})));
+    hand().tap(fromStage(stations().startButton(ready).toStage({})));
+}
+
+SteadyHint& SlotFillScene::hand() const {
+    return child<SteadyHint>("tip.gesture");
 }
 
 void SlotFillScene::guideToCup() {
-    auto& hand = child<SteadyHint>("guide");
     const int next =
         firstItem([&](int item) { return clip(numbered("conter.a", item)).currentFrame() == idle; });
-    if (next == noItem) return hand.hide();
-    cur == 0 && !isPlay ? hand.drag(child("bowl").position(), cupPlace(next)) : hand.tap(cupPlace(next));
+    if (next == noItem) return hand().hide();
+    cur == 0 && !isPlay ? hand().drag(child("bowl").position(), cupPlace(next)) : hand().tap(cupPlace(next));
 }
 
 void SlotFillScene::guideFromList(const char* dishes) {
-    auto& hand = child<SteadyHint>("guide");
     const int wanted = temobj ? temobj : firstItem([&](int item) { return !enemyList.contains(item); });
     clip("wish").gotoAndStop(wanted);
-    if (wanted == noItem) return hand.hide();
+    if (wanted == noItem) return hand().hide();
 
     const Point dish = fromStage(child(numbered(dishes, wanted)).toStage({}));
-    if (temobj) return hand.tap(dish);
-    const Node& next = wayTo(child("List"), wanted);
-    const Point start = fromStage(next.toStage({}));
-    itemNumber(next) ? hand.drag(start, dish) : hand.tap(start);
+    child("tip2").setPosition(dish - Point{0, 20});
+    pointInList(hand(), wayTo(child("List"), wanted), dish);
 }
 
 }  // namespace stepgame

@@ -145,6 +145,7 @@ Tween& SlotFillScene::closeList() {
 void SlotFillScene::onDlist(Event& event) {
     const std::string pressed = event.target->name;
     if (const int item = itemNumber(*event.target)) cursor().take(temobj = item);
+    showCarrying(temobj != 0);
     if (pressed == "btnUp") clip("List").gotoAndStop(1);
     if (pressed == "btnDown") clip("List").gotoAndStop(2);
     update1();
@@ -159,6 +160,7 @@ void SlotFillScene::update1() {
 void SlotFillScene::placeHeldItem() {
     enemyList.insert(std::exchange(temobj, 0));
     cursor().clear();
+    showCarrying(false);
 }
 
 ItemCursor& SlotFillScene::cursor() const {

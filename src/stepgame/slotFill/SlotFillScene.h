@@ -8,6 +8,7 @@
 namespace stepgame {
 
 class ItemCursor;
+class SteadyHint;
 
 namespace slotFill {
 class StationRow;
@@ -48,6 +49,7 @@ private:
     void guideToCup();
     void guideFromList(const char* dishes);
 
+    SteadyHint& hand() const;
     ItemCursor& cursor() const;
     slotFill::StationRow& stations() const;
 

@@ -2,12 +2,13 @@
 
 #include "engine/Tweens.h"
 #include "props/Bowl.h"
+#include "props/Buttons.h"
 #include "props/Kitchens.h"
 #include "props/Sparkles.h"
 #include "stepgame/Arming.h"
 #include "stepgame/Batter.h"
 #include "stepgame/Fillings.h"
-#include "stepgame/lists/SteadyHint.h"
+#include "stepgame/SteadyHint.h"
 #include "stepgame/slotFill/Cups.h"
 #include "stepgame/slotFill/PagedList.h"
 #include "stepgame/slotFill/StationRow.h"
@@ -31,46 +32,52 @@ void slideIn(Node& node, double distance) {
     tween(node, 0.6, {.x = rest}, Ease::InOut);
 }
 
-Symbol leaving(const Symbol& look, Point by) {
+Symbol leavingCups() {
     constexpr int frames = 18;
-    Timeline t("Leaving", frames + 1);
-    t.add(look).until(frames).passive().key(frames).by(by.x, by.y);
+    Timeline t("LeavingCups", frames + 1);
+    t.add(colouredCups()).until(frames).passive().key(frames).by(-1200, 0);
     return playedOnce(t);
 }
 
-/// Each `play` takes one ladleful out of it.
-Symbol drainingBowl(const Vessel& vessel) {
+/// Each `play` takes one ladleful out of it; with the last it leaves.
+Symbol drainingBowl() {
     constexpr int framesEach = 12;
-    Timeline t("BatterBowl", 1 + colourCount * framesEach);
-    Bowl(vessel, pancakeBatter()).change(2, t.frameCount(), {}).addTo(t);
-    for (int frame = 1; frame <= t.frameCount(); frame += framesEach) t.stop(frame);
-    return t;
+    constexpr int empty = 1 + colourCount * framesEach;
+    Vessel vessel = batterBowl();
+    vessel.scale = 0.85;
+    Timeline draining("Draining", empty);
+    draining.add(vessel.shadow());
+    Bowl(vessel, pancakeBatter()).change(2, empty, {}).addTo(draining);
+
+    Timeline t("BatterBowl", empty + 7);
+    t.add(draining).inStep().key(empty - 6).key(t.frameCount(), Ease::In).by(-440, 0);
+    for (int frame = 1; frame < empty; frame += framesEach) t.stop(frame);
+    return playedOnce(t);
 }
 
 void addBatter(Timeline& t) {
-    Vessel vessel = batterBowl();
-    vessel.scale = 0.85;
-    t.add(vessel.shadow()).until(coloursFrame - 1).at(bowlPlace);
-    t.add("bowl", drainingBowl(vessel)).until(coloursFrame - 1).at(bowlPlace).passive();
+    t.add("bowl", drainingBowl()).until(coloursFrame).at(bowlPlace).passive();
     t.add(sparkleBurst(130)).frame(fillFrame).at(mouth);
     t.add("conter", cupsToFill()).until(coloursFrame);
     armDrag(t, ladleFrame, {.look = ladle(), .from = {470, 630}, .to = mouth, .target = {340, 250}});
     t.add("gensui", ladle(palette::batter)).frames(fillFrame, coloursFrame - 1).tier(Tier::Hint);
-    t.add(leaving(vessel.holding({}), {-100, -720})).frames(coloursFrame, colourFrame).at(bowlPlace);
 }
 
 /// The look slides in to be tapped, and leaves when it has been.
-void armArrival(Timeline& t, int frame, const Symbol& look, Point exit) {
-    armTap(t, frame, {.look = withShadow(look), .at = tapPlace, .shadow = false});
+void armArrival(Timeline& t, int frame, const Symbol& look, double exit) {
+    armTap(t, frame, {.look = withShadow(look), .at = tapPlace, .shadow = false, .until = frame + 1});
     t.script(frame, [](Clip& scene) { slideIn(scene.child("aa"), -420); });
-    t.add(leaving(withShadow(look), exit)).frame(frame + 1).at(tapPlace);
+    t.script(frame + 1, [exit](Clip& scene) {
+        scene.child("aa").ignorePointer();
+        tween(scene.child("aa"), 0.6, {.x = exit}, Ease::InOut);
+    });
 }
 
 /// Frame N shows what dish N is waiting for, and the last frame nothing.
 Symbol wishes(const ItemLook& look, Point (*place)(int), Point offset) {
     Timeline t("Wishes", colourCount + 1);
     for (int item = 1; item <= colourCount; ++item) {
-        t.add(wishBubble(look(item))).frame(item).at(place(item) + offset).scale(0.62);
+        t.add(wishBubble(look(item))).frame(item).at(place(item) + offset).scale(0.72);
     }
     return t;
 }
@@ -85,16 +92,16 @@ void addColours(Timeline& t) {
     t.add("conter1", cupsToColour()).frames(colourFrame, platesFrame).at(cupsShift, 0).setUp([](Node& cups) {
         slideIn(cups, -cupsShift);
     });
-    armArrival(t, coloursFrame, art("props/ingredients/food_colours"), {-480, 0});
+    armArrival(t, coloursFrame, fitted(art("props/ingredients/food_colours"), 270, 270), -250);
     addList(t, colourFrame, [](int item) { return foodColour(item).full(); }, cupPlace,
-            {cupsShift + 84, -124});
+            {cupsShift + 92, -134});
 }
 
 void addHotPlates(Timeline& t) {
-    t.add(leaving(colouredCups(), {-1200, 0})).frame(cookFrame).at(cupsShift, 0);
+    t.add(leavingCups()).frame(cookFrame).at(cupsShift, 0);
     t.add("conter2", make<StationRow>()).from(cookFrame).setUp([](Node& row) { slideIn(row, 1100); });
-    armArrival(t, platesFrame, hotPlate(1), {-1200, 0});
-    addList(t, cookFrame, colouredCup, stationPlace, {80, -100});
+    armArrival(t, platesFrame, hotPlate(1), -970);
+    addList(t, cookFrame, colouredCup, stationPlace, {88, -110});
 }
 
 }  // namespace
@@ -105,8 +112,9 @@ Timeline worktop() {
     addBatter(t);
     addColours(t);
     addHotPlates(t);
-    for (int frame : {fillFrame, colourFrame, cookFrame}) t.add("guide", make<SteadyHint>()).frame(frame);
-    t.add(twinkles({260, 300, 960, 360}, 12)).frame(lastFrame);
+    for (int frame : {fillFrame, colourFrame, cookFrame}) addHints(t, frame, make<SteadyHint>(), {});
+    t.script(lastFrame, [](Clip& scene) { tween(scene.child("conter2"), 0.8, {.x = -104}, Ease::InOut); });
+    t.add(twinkles({160, 300, 960, 360}, 12)).frame(lastFrame);
     return t;
 }
 

@@ -1,4 +1,7 @@
-#include "stepgame/Stirring.h"
+#include "stepgame/Utensils.h"
+
+#include "engine/Node.h"
+#include "props/Motion.h"
 
 namespace stepgame {
 
@@ -11,6 +14,21 @@ props::Tool heldLow(props::Tool tool) {
     tool.still = tool.running = t;
     tool.tip = tool.tip - grip;
     return tool;
+}
+
+Symbol heldAt(const Art& tool, Point grip, double scale, double lean) {
+    Timeline t("HeldTool");
+    t.add(tool).pose(props::pinned(props::poseAt({}, scale, lean), grip, {}));
+    return t;
+}
+
+Symbol lyingDown(const Symbol& tool, double angle, double foot) {
+    Timeline turned("Turned");
+    turned.add(tool).rotate(angle);
+    // The box of a turned picture is too high, and the shadow would lie far below it.
+    Timeline t("LyingTool");
+    t.add(turned).crop(Rect::around({}, 2 * tool.create()->localBox().height, 2 * foot));
+    return t;
 }
 
 void armStirWith(Timeline& t, const props::Tool& tool, int first, int last, int gone, Point mouth,

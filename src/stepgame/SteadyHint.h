@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+
 #include "props/Hints.h"
 
 namespace stepgame {
@@ -9,13 +11,20 @@ class SteadyHint : public engine::Node {
 public:
     SteadyHint();
 
-    void tap(engine::Point at) { drag(at, at); }
+    void tap(engine::Point at);
     void drag(engine::Point from, engine::Point to);
+    /// An arrow down to where the carried thing belongs.
+    void arrow(engine::Point at);
     void hide();
 
 private:
+    enum class Gesture { None, Tap, Drag, Arrow };
+
+    /// Whether this is news.
+    bool change(Gesture gesture, engine::Point from, engine::Point to = {});
+
     props::Hint& hand_;
-    std::optional<std::pair<engine::Point, engine::Point>> shown_;
+    std::tuple<Gesture, engine::Point, engine::Point> shown_;
 };
 
 }  // namespace stepgame
