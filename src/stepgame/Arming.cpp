@@ -1,7 +1,5 @@
 #include "stepgame/Arming.h"
 
-#include <algorithm>
-
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "props/Hints.h"
@@ -16,11 +14,6 @@ namespace {
 
 Symbol area(Extent extent) {
     return zone(extent.width, extent.height);
-}
-
-Rect pressBox(const Symbol& look, Extent least) {
-    const Rect box = look.create()->localBox();
-    return Rect::around(box.centre(), std::max(box.width, least.width), std::max(box.height, least.height));
 }
 
 /// The look until its turn comes, and the shadow that it then leaves behind.
@@ -104,32 +97,6 @@ Symbol choiceHint(const std::vector<Point>& places) {
         first += tapFrames;
     }
     return hintClip(t);
-}
-
-Symbol item(const Symbol& look, Extent area) {
-    Timeline t("Item", 2);
-    t.add(zone(pressBox(look, area)));
-    t.add(look);
-    t.stop(1);
-    return t;
-}
-
-Symbol shadowOf(const Symbol& look) {
-    const Art shadow = art("props/shadow");
-    const Rect box = look.create()->localBox();
-    const double scale = 1.3 * box.width / shadow.box().width;
-    Timeline t("Shadow");
-    if (!box.empty()) t.add(shadow).at(box.centre().x, box.bottom() - 10).scale(scale, std::min(scale, 1.2));
-    return t;
-}
-
-Symbol withShadow(const Symbol& look) {
-    return group({shadowOf(look), look});
-}
-
-Symbol playedOnce(Timeline t) {
-    t.stop(t.frameCount());
-    return t;
 }
 
 void addMotion(Timeline& t, const Symbol& motion, int first, int last) {

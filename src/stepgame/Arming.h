@@ -4,17 +4,13 @@
 
 #include "engine/Timeline.h"
 #include "stepgame/HintClip.h"
+#include "stepgame/Looks.h"
 
 // Each `arm...` places all that one interaction of a `StepScene` needs (item, shadow, target, fresh hints) on
 // its frame alone, and adds the script that arms it. What happens on the following frames is the scene's.
 // Points are on the stage.
 
 namespace stepgame {
-
-struct Extent {
-    double width = 340;
-    double height = 280;
-};
 
 struct Drag {
     engine::Symbol look;
@@ -91,15 +87,6 @@ void addHints(engine::Timeline& t, int frame, const engine::Symbol& gesture, eng
 
 /// The hint for a choice: the hand taps each place in turn, and so favours none.
 engine::Symbol choiceHint(const std::vector<engine::Point>& places);
-
-/// The look with a margin for fingers: at rest on frame 1, ready on frame 2.
-engine::Symbol item(const engine::Symbol& look, Extent area = {130, 130});
-/// Lies under the look's foot when both are placed at one point.
-engine::Symbol shadowOf(const engine::Symbol& look);
-engine::Symbol withShadow(const engine::Symbol& look);
-
-/// A clip that plays by itself and rests on its last frame: for motion that goes on while the scene waits.
-engine::Symbol playedOnce(engine::Timeline t);
 
 /// A `playedOnce` clip from `first`, whose place something else takes after `last`. When a quick child gets
 /// there before it has ended, it plays on and melts away, so that nothing jumps.

@@ -1,6 +1,7 @@
 #include "stepgame/Fillings.h"
 
 #include "quarnel/DataVo.h"
+#include "stepgame/Looks.h"
 
 namespace stepgame {
 
@@ -37,7 +38,7 @@ Color fillingColour(int cream, int item) {
 
 Contents filling(int cream, int item) {
     const Thing fruit{syrupFruit(item), {0, -0.9}, 2.4};
-    return {1, fillingColour(cream, item), {puddle(itemColour(item), {}, 1.9), fruit}};
+    return {1, fillingColour(cream, item), {puddle(itemColour(item), {}, 1.35), fruit}};
 }
 
 Vessel fillingDish(int item, double scale) {
@@ -46,6 +47,14 @@ Vessel fillingDish(int item, double scale) {
 
 Symbol fillingBowl(int cream, int item) {
     return fillingDish(item).holding(filling(cream, item));
+}
+
+Symbol creamDisplay(std::string type, std::function<Symbol(int)> look, std::string lookName) {
+    return withChosenCream([=](int chosen) {
+        Timeline t(type, creamCount);
+        for (int cream = 1; cream <= creamCount; ++cream) t.add(lookName, look(cream)).frame(cream);
+        return startingOn(chosen, std::move(t));
+    });
 }
 
 Symbol withChosenCream(std::function<Symbol(int)> describe) {

@@ -29,6 +29,10 @@ props::Vessel fillingDish(int item, double scale = 1);
 /// The filling in its dish.
 engine::Symbol fillingBowl(int cream, int item);
 
+/// A clip with a frame for each cream. It starts on that of the cream that has been chosen by then.
+engine::Symbol creamDisplay(std::string type, std::function<engine::Symbol(int cream)> look,
+                            std::string lookName = {});
+
 /// Described when it is placed, for the cream that has been chosen by then.
 engine::Symbol withChosenCream(std::function<engine::Symbol(int cream)> describe);
 

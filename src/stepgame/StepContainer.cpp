@@ -2,7 +2,7 @@
 
 #include "quarnel/API.h"
 #include "quarnel/ShakeHelp.h"
-#include "stepgame/Arming.h"
+#include "stepgame/Looks.h"
 #include "stepgame/Scenes.h"
 #include "stepgame/StepScene.h"
 #include "stepgame/Tool.h"

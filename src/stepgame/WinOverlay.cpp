@@ -4,7 +4,7 @@
 #include "props/Buttons.h"
 #include "props/Hints.h"
 #include "props/Sparkles.h"
-#include "stepgame/Arming.h"
+#include "stepgame/Looks.h"
 #include "steps/ReplayBtnLink.h"
 
 namespace stepgame {

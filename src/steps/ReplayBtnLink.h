@@ -5,6 +5,11 @@
 namespace steps {
 
 /// Opens more games, not a replay.
-using ReplayBtnLink = quarnel::commonLink::LogoBtn;
+class ReplayBtnLink final : public quarnel::commonLink::LogoBtn {
+public:
+    using LogoBtn::LogoBtn;
+
+    std::string type() const override { return "ReplayBtnLink"; }
+};
 
 }  // namespace steps

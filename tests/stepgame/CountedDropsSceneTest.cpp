@@ -22,3 +22,13 @@ TEST(CountedDropsScene, TheScaleCountsSquaresInAnyOrderAndThenPauses) {
     player.tick(8);
     EXPECT_EQ(player.scene().currentFrame(), 30);
 }
+
+TEST(CountedDropsScene, ABowlThatIsTakenAtOnceHasMeltedOnItsWayToTheTray) {
+    players::StepPlayer player;
+    player.startAt(stepgame::countedDropsFrame);
+    player.runtime().run([&] { player.scene().gotoAndStop(31); });
+    player.press(player.inScene("aa"));
+    player.glideTo({400, 300}, 10);
+    const engine::Clip& bowl = player.scene().clip("gensui2");
+    EXPECT_EQ(bowl.currentFrame(), bowl.totalFrames());
+}

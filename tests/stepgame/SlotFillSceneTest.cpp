@@ -44,7 +44,9 @@ TEST_F(SlotFillSceneTest, EachCupCountsOnceAndOnlyOneIsFilledAtATime) {
 
 TEST_F(SlotFillSceneTest, ACupTakesOnlyItsOwnColourAndOnlyWhenTheLastIsMixed) {
     startOn(5);
+    EXPECT_TRUE(shown("tip") && !shown("tip2"));
     touch("List.a2");
+    EXPECT_TRUE(shown("tip2") && !shown("tip"));
     touch("conter1.a1");
     EXPECT_EQ(frameOf("conter1.a1"), 1);
     EXPECT_EQ(frameOf("gensui"), 2);

@@ -45,6 +45,24 @@ TEST_F(StepSceneTest, AnItemLetGoElsewhereGoesBackUprightAndStaysArmed) {
     player.waitForArming(9);
 }
 
+TEST(AMotion, ThatIsCutShortMeltsAwayAndAFinishedOneJustGoes) {
+    for (const bool quick : {true, false}) {
+        players::StepPlayer cook;
+        cook.startAt(eggFrame);
+        cook.runtime().run([&] { cook.scene().gotoAndStop(149); });
+        cook.touchOn(149);
+        cook.tick();
+        const Weak<Node> bakingPowder = &cook.scene().child("motion150");
+        cook.tick(quick ? 0 : 40);
+        cook.tapOn(155);
+        cook.touchOn(156);
+        cook.tick(2);
+        EXPECT_EQ(bakingPowder && bakingPowder->alpha() > 0 && bakingPowder->alpha() < 1, quick);
+        cook.tick(8);
+        EXPECT_FALSE(bakingPowder);
+    }
+}
+
 TEST_F(StepSceneTest, ADropNeedsATickOverTheTargetButNoRelease) {
     player.startAt(slicingFrame);
     player.press(player.inScene("aa"));

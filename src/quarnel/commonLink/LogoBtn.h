@@ -12,6 +12,8 @@ public:
         add(look.create());
         on(engine::events::click, *this, [] { API::eventListener().send(GameType::MORE_GAME); });
     }
+
+    std::string type() const override { return "LogoBtn"; }
 };
 
 }  // namespace quarnel::commonLink

@@ -56,10 +56,10 @@ Symbol offer() {
     return t;
 }
 
-Symbol chosenColourDisplay(int chosen) {
+Symbol chosenCream(int chosen) {
     const int frames = lastFrame - choiceFrame;
     const int settled = Turn{colourCount}.drag() - choiceFrame;
-    Timeline t("ChosenColourDisplay", frames);
+    Timeline t("ChosenCream", frames);
     for (int cream = 1; cream <= creamCount; ++cream) {
         if (cream == chosen) continue;
         Placement& spare = t.add(creamBowl(cream)).until(settled - 1).at(offeredAt(cream));
@@ -75,7 +75,7 @@ Symbol chosenColourDisplay(int chosen) {
 void addCreams(Timeline& t) {
     t.add("bowMC", offer()).until(choiceFrame).inStep();
     t.add("tip", choiceHint({offeredAt(1), offeredAt(2), offeredAt(3)})).frame(choiceFrame).at(0, -40);
-    leaveAtTheEnd(t.add(withChosenCream(chosenColourDisplay)).from(choiceFrame + 1).inStep().passive());
+    leaveAtTheEnd(t.add(withChosenCream(chosenCream)).from(choiceFrame + 1).inStep().passive());
 }
 
 void leaveAtTheEnd(Placement& placement) {

@@ -110,7 +110,7 @@ Symbol syrupBottle(int item) {
 }
 
 void addHelpings(Timeline& t) {
-    const Symbol restingSpoon = withChosenCream(spoonful);
+    const Symbol restingSpoon = creamDisplay("ChosenColourDisplay", spoonful);
     const int firstDrag = Turn{colourCount}.drag();
     Placement& shelf = t.add(art("stepgame/syrup/shelf")).from(choiceFrame + 1).at(shelfPlace).passive();
     shelf.alpha(0).key(firstDrag).alpha(1);

@@ -1,7 +1,6 @@
 #include "stepgame/colourRub/CoatClip.h"
 
 #include "engine/Clip.h"
-#include "quarnel/DataVo.h"
 #include "stepgame/Fillings.h"
 #include "stepgame/tower/Tower.h"
 
@@ -48,13 +47,8 @@ Symbol rubClip(int cream, int item) {
 }  // namespace
 
 Symbol coatClip(int item) {
-    return Symbol([item] {
-        Timeline t("CoatClip", creamCount);
-        for (int cream = 1; cream <= creamCount; ++cream) t.add("mc", rubClip(cream, item)).frame(cream);
-        auto coat = std::make_shared<Clip>(std::move(t));
-        coat->gotoAndStop(quarnel::DataVo::instance().selectColorIndex);
-        return coat;
-    });
+    const auto rub = [item](int cream) { return rubClip(cream, item); };
+    return creamDisplay("CoatClip", rub, "mc");
 }
 
 Symbol loadedKnife(int cream, int item) {

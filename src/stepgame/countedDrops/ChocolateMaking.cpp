@@ -3,7 +3,7 @@
 #include "props/Bowl.h"
 #include "props/Motion.h"
 #include "props/Sparkles.h"
-#include "stepgame/Arming.h"
+#include "stepgame/Looks.h"
 
 namespace stepgame::chocolate {
 
@@ -23,10 +23,10 @@ Vessel vessel() {
 }
 
 Contents pile(int squares) {
-    constexpr Point spots[] = {{-0.7, -1.3}, {0.7, -1.3}, {-0.95, -4.8}, {0.85, -4.8}};
+    constexpr Point spots[] = {{-0.62, -1.9}, {0.62, -1.9}, {-1.05, -5.2}, {0.95, -5.2}};
     Contents contents{0, palette::chocolate};
     for (int i = 0; i < squares; ++i)
-        contents.things.push_back({squarePicture(), spots[i], 1.25, i % 2 ? -16.0 : 18.0});
+        contents.things.push_back({squarePicture(), spots[i], 1.15, i % 2 ? -16.0 : 18.0});
     return contents;
 }
 

@@ -159,9 +159,7 @@ Symbol cutPatternHolder() {
         for (int pattern = 1; pattern <= 3; ++pattern) {
             t.add("pattern", make<CutPattern>(chosen.selectSQIndex, pattern)).frame(pattern);
         }
-        auto holder = std::make_shared<Clip>(t);
-        holder->gotoAndStop(chosen.selectBowIndex);
-        return holder;
+        return startingOn(chosen.selectBowIndex, std::move(t)).create();
     });
 }
 

@@ -6,7 +6,7 @@
 #include "engine/Text.h"
 #include "props/Palette.h"
 #include "props/Vessel.h"
-#include "stepgame/Arming.h"
+#include "stepgame/Looks.h"
 #include "stepgame/tower/Tower.h"
 
 namespace stepgame::decoration {
@@ -206,17 +206,18 @@ Item bareItem(Category category) {
     return {nothing(), nothing()};
 }
 
-Symbol piece(Category category, Symbol Item::*look) {
+Timeline itemFrames(std::string type, Category category, Symbol Item::*look) {
     std::vector<Item> items = itemsOf(category);
     items.push_back(bareItem(category));
-    auto t = std::make_shared<Timeline>("DecorationPiece", static_cast<int>(items.size()));
+    Timeline t(std::move(type), static_cast<int>(items.size()));
     int frame = 0;
-    for (const Item& item : items) t->add(item.*look).frame(++frame);
-    return Symbol([t] {
-        auto clip = std::make_shared<Clip>(t);
-        clip->gotoAndStop(clip->totalFrames());
-        return clip;
-    });
+    for (const Item& item : items) t.add(item.*look).frame(++frame);
+    return t;
+}
+
+Symbol piece(Category category, Symbol Item::*look) {
+    const Timeline t = itemFrames("DecorationPiece", category, look);
+    return startingOn(t.frameCount(), t);
 }
 
 }  // namespace stepgame::decoration

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Symbol.h"
+#include "engine/Timeline.h"
 
 namespace stepgame::decoration {
 
@@ -22,7 +22,10 @@ std::string pieceName(int category);
 /// The look of a category with nothing chosen.
 Item bareItem(Category category);
 
-/// A clip with a frame for each item and a last one for none, on which it starts.
+/// A frame for each item, and a last one for none.
+engine::Timeline itemFrames(std::string type, Category category, engine::Symbol Item::*look);
+
+/// A clip of those frames that starts on the last.
 engine::Symbol piece(Category category, engine::Symbol Item::*look = &Item::look);
 
 }  // namespace stepgame::decoration

@@ -1,6 +1,7 @@
 #include "stepgame/finalShow/FinalCakeShow.h"
 
 #include "quarnel/DataVo.h"
+#include "stepgame/Looks.h"
 #include "stepgame/decoration/Decorations.h"
 #include "stepgame/tower/Tower.h"
 
@@ -13,19 +14,10 @@ namespace {
 
 constexpr double helpingScale = 0.38;
 
-/// Shows the choice that is stored when it is placed.
-class DecorChoiceDisplay final : public Node {
-public:
-    DecorChoiceDisplay(Category category, Symbol Item::*look) {
-        Node& shown = add(piece(category, look).create());
-        dynamic_cast<Clip&>(shown).gotoAndStop(quarnel::DataVo::instance().data.at(pieceName(category)));
-    }
-
-    std::string type() const override { return "DecorChoiceDisplay"; }
-};
-
+/// Shows the choice that is stored now.
 Symbol display(Category category, Symbol Item::*look = &Item::look) {
-    return make<DecorChoiceDisplay>(category, look);
+    const int chosen = quarnel::DataVo::instance().data.at(pieceName(category));
+    return startingOn(chosen, itemFrames("DecorChoiceDisplay", category, look));
 }
 
 Symbol trimmedHelping() {

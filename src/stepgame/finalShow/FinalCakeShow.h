@@ -8,6 +8,8 @@ namespace stepgame {
 class FinalCakeShow final : public CakeShow {
 public:
     FinalCakeShow();
+
+    std::string type() const override { return "FinalCakeShow"; }
 };
 
 }  // namespace stepgame

@@ -8,7 +8,7 @@
 #include "props/Motion.h"
 #include "props/Sparkles.h"
 #include "props/Vessel.h"
-#include "stepgame/Arming.h"
+#include "stepgame/Looks.h"
 
 namespace stepgame::fridge {
 

@@ -2,8 +2,8 @@
 
 #include "engine/Text.h"
 #include "props/Buttons.h"
-#include "stepgame/Arming.h"
 #include "stepgame/Fillings.h"
+#include "stepgame/Looks.h"
 
 namespace stepgame {
 

@@ -2,7 +2,7 @@
 
 #include "props/Motion.h"
 #include "props/Vessel.h"
-#include "stepgame/Arming.h"
+#include "stepgame/Looks.h"
 #include "stepgame/tower/Tower.h"
 
 namespace stepgame::mixer {

@@ -4,8 +4,8 @@
 #include "engine/Timers.h"
 #include "props/Bowl.h"
 #include "props/Sparkles.h"
-#include "stepgame/Arming.h"
 #include "stepgame/Fillings.h"
+#include "stepgame/Looks.h"
 #include "stepgame/slotFill/Slot.h"
 
 namespace stepgame::slotFill {
