@@ -92,6 +92,7 @@ Symbol flavouring(int cream, int item) {
     const Point place = shelfPlace + Point{134.0 * (4 - item), -fillingDish(item, shelvedScale).foot()};
     Timeline t("Flavouring", shelved + 7);
     t.add(syrupPouring(cream, item)).until(syrupStirredIn).inStep();
+    t.add(fillingDish(item, shelvedScale).shadow()).from(shelved).at(place);
     Placement& bowl =
         t.add(fillingBowl(cream, item)).from(syrupStirredIn + 1).at(helpingPlace).scale(helpingScale);
     bowl.key(shelved - 3).at(place).by(0, -40).scale(shelvedScale).key(shelved, Ease::In).at(place);

@@ -55,7 +55,7 @@ void SlotFillScene::guideFromList(const char* dishes) {
     if (wanted == noItem) return hand().hide();
 
     const Point dish = fromStage(child(numbered(dishes, wanted)).toStage({}));
-    child("tip2").setPosition(dish - Point{0, 20});
+    child("tip2").setPosition(dish);
     pointInList(hand(), wayTo(child("List"), wanted), dish);
 }
 

@@ -112,7 +112,11 @@ Timeline worktop() {
     addBatter(t);
     addColours(t);
     addHotPlates(t);
-    for (int frame : {fillFrame, colourFrame, cookFrame}) addHints(t, frame, make<SteadyHint>(), {});
+    for (int frame : {fillFrame, colourFrame, cookFrame}) {
+        t.add("tip", hintClip(make<SteadyHint>())).frame(frame);
+        // An item stays in the hand when the finger lifts, so its dish is to be touched.
+        t.add("tip2", hintClip(tapHint())).frame(frame).hidden();
+    }
     t.script(lastFrame, [](Clip& scene) { tween(scene.child("conter2"), 0.8, {.x = -104}, Ease::InOut); });
     t.add(twinkles({160, 300, 960, 360}, 12)).frame(lastFrame);
     return t;
