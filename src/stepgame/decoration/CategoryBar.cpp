@@ -54,8 +54,8 @@ Symbol categoryBar() {
         const std::vector<Item> items = itemsOf(category);
         addItems(list, category, items);
         const Symbol picture = fitted(items.front().sample, 66, 66);
-        bar.add(numbered("btn", index), roundButton(picture, colours.at(category), 108))
-            .at(204 + 120 * index, 74);
+        bar.add(numbered("btn", index), roundButton(picture, colours.at(category), 104))
+            .at(184 + 110 * index, 68);
     }
     list.add("mark", chosenMark(tileSide)).passive();
     bar.add("List", list).at(listPlace).showing(1);
