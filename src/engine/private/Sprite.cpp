@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <malloc.h>
 #include <sys/mman.h>
 
 namespace engine {
@@ -20,11 +21,22 @@ void unmap(void* info) {
     munmap(mapping->start, mapping->length);
 }
 
+/// Small sprites come and go by the megabyte in each frame. If the heap gave their pages back in between,
+/// fetching them again would cost more than the posing.
+bool keepFreedPages() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, hugePage);
+    mallopt(M_TRIM_THRESHOLD, 16 * hugePage);
+#endif
+    return true;
+}
+
 }  // namespace
 
 // Touching a backdrop's two thousand small pages for the first time can take longer than painting it, and
 // such blocks would leave great holes in the heap. So large images get huge pages of their own.
 QImage newImage(QSize size) {
+    [[maybe_unused]] static const bool once = keepFreedPages();
     const std::size_t bytes = sizeof(QRgb) * size.width() * size.height();
     if (bytes < hugePage * 3 / 4) return {size, format};
 

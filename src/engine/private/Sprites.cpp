@@ -1,11 +1,9 @@
 #include "engine/private/Sprites.h"
 
 #include <QPainter>
-#include <QSemaphore>
-#include <QThreadPool>
-#include <atomic>
 #include <cmath>
 
+#include "engine/private/Jobs.h"
 #include "engine/private/Qt.h"
 #include "engine/private/Svg.h"
 
@@ -17,16 +15,18 @@ constexpr double stretchAllowed = 1.16;
 constexpr double shortestSide = 32;
 constexpr double longestSide = 4096;
 
-constexpr double rasterBudgetInScreens = 3.5;
+constexpr double rasterBudgetInScreens = 3;
 constexpr double poseBudgetInScreens = 1;
 
-/// A sprite is posed whole and kept, unless it is this many times larger than the part that is asked for.
+/// A sprite is posed whole and kept, unless it is this many times larger than the part that shows.
 constexpr double wasteAllowed = 3;
 
 /// A large picture is rendered in strips of about this many pixels, one to a core.
 constexpr int stripPixels = 120000;
-/// Qt shares a taller fill among threads, which costs more than it saves at our sizes.
+/// Posing goes in bands of this height. Qt would share a taller fill among threads, at a loss.
 constexpr int bandHeight = 64;
+/// Fewer pixels than this are posed before other threads would have woken.
+constexpr int posedAlone = 300000;
 
 /// Level 0 is the screen's own scale. Sizes are half an octave apart above it, where memory counts, and a
 /// whole one below, so that what grows out of nothing passes through few of them.
@@ -55,31 +55,31 @@ void markIfOpaque(QImage& image) {
     if (opaque) image.reinterpretAsFormat(QImage::Format_RGB32);
 }
 
-void runSideBySide(const std::vector<std::function<void()>>& jobs) {
-    QThreadPool& pool = *QThreadPool::globalInstance();
-    const int workers = std::min(static_cast<int>(jobs.size()), pool.maxThreadCount());
-    std::atomic<std::size_t> next = 0;
-    QSemaphore finished;
-    for (int worker = 0; worker < workers; ++worker) {
-        pool.start([&] {
-            for (std::size_t job; (job = next++) < jobs.size();) jobs[job]();
-            finished.release();
+/// Adds a job for each strip of the sprite. `paint` gets the strip and where its corner lies.
+template <class Paint>
+void addStrips(Jobs& jobs, Sprite& sprite, int rows, Paint paint) {
+    const QRect rect = sprite.rect();
+    for (int top = 0; top < rect.height(); top += rows) {
+        jobs.emplace_back([=, pixels = sprite.image.scanLine(top), format = sprite.image.format()] {
+            QImage strip(pixels, rect.width(), std::min(rows, rect.height() - top), format);
+            paint(strip, rect.topLeft() + QPoint(0, top));
         });
     }
-    finished.acquire(workers);
 }
 
-void drawTurned(const Sprite& raster, const QTransform& turn, Sprite& target) {
-    target.image.fill(Qt::transparent);
-    QPainter painter(&target.image);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (int top = 0; top < target.image.height(); top += bandHeight) {
-        painter.resetTransform();
-        painter.setClipRect(0, top, target.image.width(), bandHeight);
-        painter.setTransform(turn * QTransform::fromTranslate(-target.corner.x(), -target.corner.y()));
+void addPosing(Jobs& jobs, const Sprite& raster, const Matrix& turn, Sprite& posed) {
+    addStrips(jobs, posed, bandHeight, [&raster, turn](QImage& strip, QPoint corner) {
+        strip.fill(Qt::transparent);
+        QPainter painter(&strip);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setTransform(toQt(turn) * QTransform::fromTranslate(-corner.x(), -corner.y()));
         painter.drawImage(raster.corner, raster.image);
-    }
+    });
+}
+
+void runHere(const Jobs& jobs) {
+    for (const auto& job : jobs) job();
 }
 
 }  // namespace
@@ -103,66 +103,77 @@ Matrix Sprites::scaleOf(const RasterKey& key) const {
     return Matrix::scaling(screen_.a * std::exp2(key.levelX / 2.0), screen_.d * std::exp2(key.levelY / 2.0));
 }
 
-Matrix Sprites::turnOf(const RasterKey& key, const Matrix& matrix) const {
-    const Matrix m = scaleOf(key).inverted().then({matrix.a, matrix.b, matrix.c, matrix.d});
-    const bool none = std::abs(m.a - 1) + std::abs(m.b) + std::abs(m.c) + std::abs(m.d - 1) < 0.0005;
-    return none ? Matrix{} : m;
-}
-
-bool Sprites::hides(const Art& art, const Matrix& matrix, const QRect& area) {
-    const RasterKey key = keyFor(art, matrix);
-    const Sprite* raster = rasters_.find(key);
-    return raster && !raster->image.hasAlphaChannel() && turnOf(key, matrix) == Matrix{} &&
-           raster->rect().contains(area);
+Sprites::PoseKey Sprites::poseFor(const Art& art, const Matrix& matrix) const {
+    PoseKey pose{keyFor(art, matrix)};
+    const Matrix m = scaleOf(pose.raster).inverted().then(matrix);
+    const double slip = std::abs(m.a - 1) + std::abs(m.b) + std::abs(m.c) + std::abs(m.d - 1);
+    if (slip > 0.0005) pose.turn = {m.a, m.b, m.c, m.d};
+    return pose;
 }
 
 void Sprites::prepare(const DrawList& items) {
     rasters_.beginFrame();
     posed_.beginFrame();
     std::vector<RasterKey> missing;
+    std::vector<Wanted> unposed;
+    // All that is still wanted is marked first, so that making room lets none of it go.
     for (const DrawItem& item : items) {
         if (!item.art) continue;
-        RasterKey key = keyFor(*item.art, item.look.matrix);
-        if (!rasters_.find(key) && std::ranges::count(missing, key) == 0) missing.push_back(std::move(key));
+        const PoseKey pose = poseFor(*item.art, item.look.matrix);
+        if (!rasters_.find(pose.raster) && std::ranges::count(missing, pose.raster) == 0)
+            missing.push_back(pose.raster);
+        if (pose.turned() && !posed_.find(pose)) unposed.push_back({pose, item.bounds.size()});
     }
     rasterise(missing);
+    pose(unposed);
 }
 
 void Sprites::rasterise(const std::vector<RasterKey>& keys) {
-    std::vector<std::function<void()>> jobs;
+    Jobs jobs;
     for (const RasterKey& key : keys) {
         const Art art{key.path, key.dye};
         const Matrix scale = scaleOf(key);
-        const QRect rect = toQt(scale.map(art.box()).grown(-0.001)).toAlignedRect();
-        QImage& image = rasters_.add(key, rect).image;
-        const int rows = stripPixels / rect.width() + 1;
-        for (int top = 0; top < rect.height(); top += rows) {
-            jobs.emplace_back([=, pixels = image.scanLine(top), format = image.format()] {
-                QImage strip(pixels, rect.width(), std::min(rows, rect.height() - top), format);
-                render(art, scale.a, scale.d, rect.topLeft() + QPoint(0, top), strip);
-            });
-        }
+        Sprite& raster = rasters_.add(key, toQt(scale.map(art.box()).grown(-0.001)).toAlignedRect());
+        addStrips(
+            jobs, raster, stripPixels / std::max(raster.image.width(), 1) + 1,
+            [art, scale](QImage& strip, QPoint corner) { render(art, scale.a, scale.d, corner, strip); });
     }
     runSideBySide(jobs);
     for (const RasterKey& key : keys) markIfOpaque(rasters_.find(key)->image);
 }
 
+void Sprites::pose(const std::vector<Wanted>& wanted) {
+    Jobs jobs;
+    double pixels = 0;
+    for (const auto& [key, showing] : wanted) {
+        const Sprite& raster = *rasters_.find(key.raster);
+        const QRectF whole = toQt(key.matrix()).mapRect(QRectF(raster.rect())).adjusted(-1, -1, 1, 1);
+        const double size = whole.width() * whole.height();
+        if (!(size < wasteAllowed * showing.width() * showing.height()) || posed_.find(key)) continue;
+        addPosing(jobs, raster, key.matrix(), posed_.add(key, whole.toAlignedRect()));
+        pixels += size;
+    }
+    pixels < posedAlone ? runHere(jobs) : runSideBySide(jobs);
+}
+
 const Sprite& Sprites::get(const Art& art, const Matrix& matrix, const QRect& area) {
-    const RasterKey key = keyFor(art, matrix);
-    if (!rasters_.find(key)) rasterise({key});
-    const Sprite& raster = *rasters_.find(key);
+    const PoseKey pose = poseFor(art, matrix);
+    if (!rasters_.find(pose.raster)) rasterise({pose.raster});
+    const Sprite& raster = *rasters_.find(pose.raster);
+    if (!pose.turned()) return raster;
+    if (const Sprite* whole = posed_.find(pose)) return *whole;
 
-    const Matrix m = turnOf(key, matrix);
-    if (m == Matrix{}) return raster;
+    Jobs jobs;
+    part_ = {newImage(area.size()), area.topLeft()};
+    addPosing(jobs, raster, pose.matrix(), part_);
+    runHere(jobs);
+    return part_;
+}
 
-    const PoseKey pose{key, {m.a, m.b, m.c, m.d}};
-    if (const Sprite* known = posed_.find(pose)) return *known;
-    const QRectF whole = toQt(m).mapRect(QRectF(raster.rect())).adjusted(-1, -1, 1, 1);
-    const bool mostIsWanted = whole.width() * whole.height() < wasteAllowed * area.width() * area.height();
-    Sprite& posed = mostIsWanted ? posed_.add(pose, whole.toAlignedRect())
-                                 : part_ = {newImage(area.size()), area.topLeft()};
-    drawTurned(raster, toQt(m), posed);
-    return posed;
+bool Sprites::hides(const Art& art, const Matrix& matrix, const QRect& area) {
+    const PoseKey pose = poseFor(art, matrix);
+    const Sprite* raster = pose.turned() ? nullptr : rasters_.find(pose.raster);
+    return raster && !raster->image.hasAlphaChannel() && raster->rect().contains(area);
 }
 
 }  // namespace engine

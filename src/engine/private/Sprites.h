@@ -14,7 +14,7 @@ class Sprites {
 public:
     Sprites(double screenScaleX, double screenScaleY);
 
-    /// Begins a frame, and renders the rasters that it lacks side by side on all cores.
+    /// Begins a frame, and makes the sprites that it lacks, on all cores if they are many.
     void prepare(const DrawList& items);
 
     /// The picture under this mapping to pixels, apart from its shift. Only `area` of it is certain to be
@@ -35,16 +35,24 @@ private:
 
     struct PoseKey {
         RasterKey raster;
-        std::array<double, 4> turn;
+        /// What is left to do to the raster.
+        std::array<double, 4> turn{1, 0, 0, 1};
 
+        Matrix matrix() const { return {turn[0], turn[1], turn[2], turn[3]}; }
+        bool turned() const { return matrix() != Matrix{}; }
         auto operator<=>(const PoseKey&) const = default;
     };
 
+    struct Wanted {
+        PoseKey key;
+        QSize showing;
+    };
+
     RasterKey keyFor(const Art& art, const Matrix& matrix) const;
+    PoseKey poseFor(const Art& art, const Matrix& matrix) const;
     Matrix scaleOf(const RasterKey& key) const;
-    /// What is left to do to the raster.
-    Matrix turnOf(const RasterKey& key, const Matrix& matrix) const;
     void rasterise(const std::vector<RasterKey>& keys);
+    void pose(const std::vector<Wanted>& wanted);
 
     Matrix screen_;
     SpriteCache<RasterKey> rasters_;

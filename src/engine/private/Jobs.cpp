@@ -1,0 +1,24 @@
+#include "engine/private/Jobs.h"
+
+#include <QSemaphore>
+#include <QThreadPool>
+#include <atomic>
+
+namespace engine {
+
+// Qt's own pool, because only on its threads does Qt refrain from sharing out each fill again.
+void runSideBySide(const Jobs& jobs) {
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int workers = std::min(static_cast<int>(jobs.size()), pool.maxThreadCount());
+    std::atomic<std::size_t> next = 0;
+    QSemaphore finished;
+    for (int worker = 0; worker < workers; ++worker) {
+        pool.start([&] {
+            for (std::size_t job; (job = next++) < jobs.size();) jobs[job]();
+            finished.release();
+        });
+    }
+    finished.acquire(workers);
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+using Jobs = std::vector<std::function<void()>>;
+
+/// Shares the jobs among all cores and returns when they are done.
+void runSideBySide(const Jobs& jobs);
+
+}  // namespace engine
