@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace desktop {
 namespace {
@@ -14,6 +16,23 @@ constexpr std::size_t largestDecodedFile = 128 << 10;
 SDL_RWops* reader(const platform::Sound& sound) {
     return SDL_RWFromConstMem(sound.file.data(), static_cast<int>(sound.file.size()));
 }
+
+/// Without a sound card the sound system prints a page of complaints past any logging.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~QuietStandardError() {
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_ = dup(STDERR_FILENO);
+};
 
 }  // namespace
 
@@ -27,6 +46,7 @@ SdlAudio::~SdlAudio() {
 }
 
 bool SdlAudio::open() {
+    const QuietStandardError quiet;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     open_ = SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
     if (open_) Mix_AllocateChannels(static_cast<int>(voices_.size()));

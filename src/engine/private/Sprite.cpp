@@ -26,7 +26,7 @@ void unmap(void* info) {
 bool keepFreedPages() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, hugePage);
-    mallopt(M_TRIM_THRESHOLD, 16 * hugePage);
+    mallopt(M_TRIM_THRESHOLD, 6 * hugePage);
 #endif
     return true;
 }

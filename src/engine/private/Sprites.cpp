@@ -16,7 +16,7 @@ constexpr double shortestSide = 32;
 constexpr double longestSide = 4096;
 
 constexpr double rasterBudgetInScreens = 3;
-constexpr double poseBudgetInScreens = 1;
+constexpr double poseBudgetInScreens = 0.75;
 
 /// A sprite is posed whole and kept, unless it is this many times larger than the part that shows.
 constexpr double wasteAllowed = 3;
