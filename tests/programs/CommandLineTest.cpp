@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "Program.h"
+#include "support/Process.h"
 
-namespace programs {
 namespace {
+
+using support::built;
+using support::Process;
 
 const QMap<QString, QString> noDisplay{{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ""}};
 
@@ -34,4 +36,3 @@ TEST(CommandLine, AMistakeGivesOneClearLineAndFails) {
 }
 
 }  // namespace
-}  // namespace programs

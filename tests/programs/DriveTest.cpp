@@ -4,10 +4,12 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "Program.h"
+#include "support/Process.h"
 
-namespace programs {
 namespace {
+
+using support::built;
+using support::Process;
 
 using nlohmann::json;
 
@@ -68,4 +70,3 @@ TEST(Drive, TheSameSeedAndInputGiveTheSamePicture) {
 }
 
 }  // namespace
-}  // namespace programs

@@ -5,7 +5,7 @@
 
 #include "headless/HeadlessGame.h"
 
-namespace programs {
+namespace support {
 
 /// One of the programs that are built beside this test.
 inline QString built(const QString& name) {
@@ -38,4 +38,4 @@ public:
     }
 };
 
-}  // namespace programs
+}  // namespace support
