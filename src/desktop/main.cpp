@@ -7,6 +7,7 @@
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopSystem.h"
 #include "desktop/GameWindow.h"
+#include "desktop/LeakRules.h"
 #include "desktop/SdlAudio.h"
 #include "shell/Game.h"
 

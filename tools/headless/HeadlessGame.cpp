@@ -5,14 +5,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "desktop/LeakRules.h"
 #include "desktop/Services.h"
 #include "headless/Recorder.h"
 #include "shell/Game.h"
-
-/// The font library holds its patterns by offsets, which the leak checker cannot follow.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig";
-}
 
 namespace headless {
 
