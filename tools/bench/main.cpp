@@ -65,6 +65,9 @@ std::vector<Figure> measure(int rounds) {
     std::vector<Figure> figures;
     {
         bench::Replay replay;
+        // A round has some 15,000 frames. Room for their times is made at once, or the record's own growth
+        // would count as the game's.
+        replay.frameTimes.reserve(static_cast<std::size_t>(rounds) * 20000);
         std::ifstream script(scratch.filePath("script").toStdString());
         std::vector<double> peaks;
         while (replay.playRound(script)) peaks.push_back(peakMegabytes());

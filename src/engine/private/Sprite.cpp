@@ -55,6 +55,12 @@ QImage newImage(QSize size) {
             new Mapping{start, length}};
 }
 
+void returnFreePages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 QImage clearImage(QSize size) {
     QImage image = newImage(size);
     image.fill(Qt::transparent);

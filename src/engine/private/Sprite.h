@@ -3,6 +3,7 @@
 #include <QImage>
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace engine {
 
@@ -18,6 +19,8 @@ struct Sprite {
 // Both are premultiplied; the pixels of the first are undefined.
 QImage newImage(QSize size);
 QImage clearImage(QSize size);
+/// Gives the pages that the heap holds unused back to the system.
+void returnFreePages();
 
 /// Keeps sprites within a budget by letting go of those that have been idle longest, but never of one that
 /// the present frame has asked for.
@@ -34,6 +37,9 @@ public:
         entry->second.lastUse = frame_;
         return &entry->second.sprite;
     }
+
+    /// How many bytes of sprites were let go since the last call.
+    qsizetype takeLetGo() { return std::exchange(letGo_, 0); }
 
     /// The new sprite's pixels are undefined. Room is made first, so that memory is reused.
     Sprite& add(const Key& key, const QRect& rect) {
@@ -55,6 +61,7 @@ private:
                 std::ranges::min_element(entries_, {}, [](const auto& e) { return e.second.lastUse; });
             if (oldest->second.lastUse == frame_) return;
             bytes_ -= oldest->second.sprite.image.sizeInBytes();
+            letGo_ += oldest->second.sprite.image.sizeInBytes();
             entries_.erase(oldest);
         }
     }
@@ -62,6 +69,7 @@ private:
     std::map<Key, Entry> entries_;
     qsizetype budget_;
     qsizetype bytes_ = 0;
+    qsizetype letGo_ = 0;
     long frame_ = 0;
 };
 

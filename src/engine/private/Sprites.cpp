@@ -126,6 +126,17 @@ void Sprites::prepare(const DrawList& items) {
     }
     rasterise(missing);
     pose(unposed);
+    returnWhatWasLetGo();
+}
+
+// When a new scene has taken the place of the old, the old one's rasters are gone, but the heap would keep
+// their pages, and the next scene's sprites would seldom fit those holes exactly. So from scene to scene the
+// game would grow. Posed sprites come and go all the time, and would make this far too frequent.
+void Sprites::returnWhatWasLetGo() {
+    rastersLetGo_ += rasters_.takeLetGo();
+    if (rastersLetGo_ < bytesOf(screen_)) return;
+    rastersLetGo_ = 0;
+    returnFreePages();
 }
 
 void Sprites::rasterise(const std::vector<RasterKey>& keys) {

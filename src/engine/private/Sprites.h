@@ -53,10 +53,12 @@ private:
     Matrix scaleOf(const RasterKey& key) const;
     void rasterise(const std::vector<RasterKey>& keys);
     void pose(const std::vector<Wanted>& wanted);
+    void returnWhatWasLetGo();
 
     Matrix screen_;
     SpriteCache<RasterKey> rasters_;
     SpriteCache<PoseKey> posed_;
+    qsizetype rastersLetGo_ = 0;
     /// The latest sprite that was posed only in part.
     Sprite part_;
 };
