@@ -160,6 +160,22 @@ TEST_F(Interstitials, NoCallerWaitsForEver) {
     EXPECT_FALSE(game.shown("loadingAd"));
 }
 
+TEST_F(Interstitials, AWaitThatCannotGoOnEndsAsAMiss) {
+    askForBreak();
+    game.tick(90);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("FAILED_LOAD", "TIMER_ENDED")) << "before consent";
+
+    startLongAgo();
+    askForBreak();
+    game.tick(30);
+    game.runtime().run([&] { game.node("loadingAd").remove(); });
+    game.tick();
+    EXPECT_THAT(heard, ElementsAre("FAILED_LOAD", "TIMER_ENDED"));
+    EXPECT_EQ(game.count("log", "[AdMob] showLoadingCallBack error"), 2);
+    game.tick(30);
+    EXPECT_EQ(service.shows, 0);
+}
+
 TEST_F(Interstitials, EachRequestIsTaggedByTheConsentOfItsMoment) {
     startLongAgo();
     gate.coppaEu = false;
@@ -191,8 +207,9 @@ struct SecondNetwork : testing::Test, Host {
     int cleared = 0;
 };
 
-TEST_F(SecondNetwork, NeverStartsUnlessTheFirstSettlingAllowsInterestBasedAds) {
+TEST_F(SecondNetwork, StartsNeitherBeforeConsentNorUnlessItsFirstSettlingAllowsInterestBasedAds) {
     game.tick(10);
+    EXPECT_FALSE(service.tell);
     gate.iba = false;
     gate.settle();
     gate.iba = true;
