@@ -3,6 +3,7 @@
 #include "ads/AdId.h"
 #include "ads/AdMobAsV3.h"
 #include "ads/ChartboostAs.h"
+#include "ads/RateBoxExample.h"
 #include "players/Player.h"
 #include "support/ScriptedAds.h"
 
@@ -235,6 +236,33 @@ TEST_F(SecondNetwork, AfterAClickTheSoundComesBackExactlyOnce) {
     game.runtime().notify(events::activate);
     EXPECT_THAT(sound, ElementsAre(false, true));
     EXPECT_EQ(cleared, 2);
+}
+
+TEST(RatingPrompt, TellsTheServiceItsStoreAndAsksForTheReviewOfThePlatformFirst) {
+    using Store = platform::RatingService::Store;
+    using enum platform::RatingService::Implementation;
+    for (const auto& [store, implementation] : {std::pair{Store::Amazon, Android},
+                                                {Store::GooglePlay, Android},
+                                                {Store::Other, Android},
+                                                {Store::AppStore, Ios},
+                                                {Store::Unknown, Ios}}) {
+        support::ScriptedRating service;
+        service.store = store;
+        players::Player game;
+        game.platform().rating = &service;
+        RateBoxExample prompt;
+        EXPECT_EQ(service.setup.implementation, implementation);
+        EXPECT_EQ(service.setup.texts.title, "RATE US");
+        EXPECT_EQ(service.setup.conditions.launches, 2);
+
+        game.runtime().notify(events::activate);
+        prompt.showRatingDialog();
+        service.inAppReview = true;
+        prompt.showRatingDialog();
+        EXPECT_EQ(service.launches, 1);
+        EXPECT_EQ(service.dialogs, 1);
+        EXPECT_EQ(service.reviews, 1);
+    }
 }
 
 TEST(AdvertisingIdentifier, TheGameGoesOnWithoutOneAfterThreeSeconds) {

@@ -63,4 +63,22 @@ struct ScriptedAdId final : platform::AdIdService {
     std::function<void(platform::AdIdentity)> answer;
 };
 
+struct ScriptedRating final : platform::RatingService {
+    Store installingStore() override { return store; }
+    void setUp(Setup given) override { setup = std::move(given); }
+    void reportLaunch() override { ++launches; }
+    void reportSignificantEvent() override { ++events; }
+    bool conditionsMet() override { return met; }
+    bool requestInAppReview() override {
+        reviews += inAppReview;
+        return inAppReview;
+    }
+    void showDialog() override { ++dialogs; }
+
+    Store store = Store::GooglePlay;
+    bool met = false, inAppReview = false;
+    int launches = 0, events = 0, reviews = 0, dialogs = 0;
+    Setup setup{};
+};
+
 }  // namespace support
