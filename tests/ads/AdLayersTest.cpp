@@ -273,6 +273,8 @@ TEST(AdvertisingIdentifier, TheGameGoesOnWithoutOneAfterThreeSeconds) {
     EXPECT_THROW(AdId::instance(), std::logic_error);
     AdId::events().on(AdId::IDFA_RECEIVED, game.stage(), [&] { ++received; });
     AdId::init();
+    AdId::init();
+    EXPECT_EQ(service.requests, 1);
     game.tick(89);
     EXPECT_EQ(received, 0);
     game.tick();
@@ -280,6 +282,16 @@ TEST(AdvertisingIdentifier, TheGameGoesOnWithoutOneAfterThreeSeconds) {
     game.tick();
     EXPECT_EQ(received, 1);
     EXPECT_EQ(AdId::instance().id(), std::nullopt);
+}
+
+TEST(AdvertisingIdentifier, WithoutAServiceItIsKnownBeforeInitReturns) {
+    players::Player game;
+    int received = 0;
+    AdId::events().on(AdId::IDFA_RECEIVED, game.stage(), [&] { ++received; });
+    AdId::init();
+    EXPECT_EQ(received, 1);
+    EXPECT_EQ(AdId::instance().id(), std::nullopt);
+    EXPECT_FALSE(AdId::instance().trackingEnabled());
 }
 
 }  // namespace

@@ -58,9 +58,13 @@ struct ScriptedSecondAds final : platform::SecondAdService {
 };
 
 struct ScriptedAdId final : platform::AdIdService {
-    void request(std::function<void(platform::AdIdentity)> done) override { answer = std::move(done); }
+    void request(std::function<void(platform::AdIdentity)> done) override {
+        ++requests;
+        answer = std::move(done);
+    }
 
     std::function<void(platform::AdIdentity)> answer;
+    int requests = 0;
 };
 
 struct ScriptedRating final : platform::RatingService {
