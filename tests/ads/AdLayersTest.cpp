@@ -236,6 +236,8 @@ TEST_F(SecondNetwork, AfterAClickTheSoundComesBackExactlyOnce) {
     game.runtime().notify(events::activate);
     EXPECT_THAT(sound, ElementsAre(false, true));
     EXPECT_EQ(cleared, 2);
+    for (const auto& happening : game.happenings())
+        EXPECT_THAT(happening.what, testing::Not(testing::HasSubstr("signature")));
 }
 
 TEST(RatingPrompt, TellsTheServiceItsStoreAndAsksForTheReviewOfThePlatformFirst) {
