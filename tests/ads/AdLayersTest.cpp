@@ -133,6 +133,20 @@ TEST_F(Interstitials, ALoadErrorEndsTheWaitAtOnceAndLeavesNoTickBehind) {
     EXPECT_EQ(game.node("loadingAd.loadbar.bar").scaleX(), 0.5);
 }
 
+TEST_F(Interstitials, APreloadThatCannotBeRequestedIsNeverTriedAgain) {
+    service.loads = false;
+    startLongAgo();
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("FAILED_LOAD"));
+    for (int breaks = 0; breaks < 2; ++breaks) {
+        askForBreak();
+        game.tick(89);
+        EXPECT_TRUE(heard.empty());
+        game.tick();
+        EXPECT_THAT(std::exchange(heard, {}), ElementsAre("FAILED_LOAD", "TIMER_ENDED"));
+    }
+    EXPECT_EQ(service.requests.size(), 1);
+}
+
 TEST_F(Interstitials, ATripToTheBackgroundHoldsTheBarAndEndsAsAMiss) {
     startLongAgo();
     askForBreak();
