@@ -130,17 +130,25 @@ void AdMobAsV3::startBreak(Overlay overlay) {
 }
 
 void AdMobAsV3::progressing() {
+    if (!loadingMc) return failedTick();
     if (!deactivateMode) ++_frameLoaded;
     loadingMc->showProgress(static_cast<double>(_frameLoaded) / framesToWait);
     if (_frameLoaded < framesToWait) return;
 
+    // Before consent there is no interstitial to ask about.
+    if (!hasInterstitial_) return failedTick();
     const bool quietTimeOver = now() - timerLastActivate > ACTIVATE_TIME_DELAY + 0.001;
-    if (!hasInterstitial_ || !service_->interstitialLoaded() || !showAds || !quietTimeOver) return miss();
+    if (!service_->interstitialLoaded() || !showAds || !quietTimeOver) return miss();
     stage().off(events::frame, *this);
     phase_ = Phase::Requested;
     openingDeadline_ = delay(openingPatienceMs, *this, &AdMobAsV3::miss);
     service_->showInterstitial();
     ++interstialShowedUp;
+}
+
+void AdMobAsV3::failedTick() {
+    note("showLoadingCallBack error");
+    miss();
 }
 
 void AdMobAsV3::miss() {

@@ -58,6 +58,7 @@ private:
 
     void startBreak(Overlay overlay);
     void progressing();
+    void failedTick();
     void miss();
     void endBreak();
     void closeMcLoading();

@@ -10,8 +10,16 @@ using namespace engine;
 
 namespace {
 
+/// Tall enough for the scripts with the tallest letters, which would otherwise be shrunk to fit.
+constexpr double lineHeight = 2.2;
+
 Symbol line(double size) {
-    return textField(800, size * 1.7, {.size = size, .color = 0x9C2F5E, .align = Align::Center});
+    return textField(800, size * lineHeight, {.size = size, .color = 0x9C2F5E, .align = Align::Center});
+}
+
+/// The top left corner of a line whose middle is at `y`.
+Point lineAt(double size, double y) {
+    return {240, y - size * lineHeight / 2};
 }
 
 Timeline timeline(Overlay look) {
@@ -21,8 +29,8 @@ Timeline timeline(Overlay look) {
     t.add(first ? props::hoppingCupcakes() : props::hoppingFruit())
         .at(640, first ? 590 : 546)
         .scale(first ? 1.5 : 0.85);
-    t.add("loading_txt", line(64)).at(240, 150);
-    t.add("wait_txt", line(36)).at(240, 256);
+    t.add("loading_txt", line(64)).at(lineAt(64, 204));
+    t.add("wait_txt", line(36)).at(lineAt(36, 287));
     t.add("loadbar", make<props::LoadBar>()).at(640, 668);
     return t;
 }

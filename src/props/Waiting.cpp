@@ -36,14 +36,19 @@ Symbol hoppingCupcakes() {
     int place = 0;
     for (Color icing : {palette::pink, palette::blue, palette::yellow}) {
         const int jump = 2 + 8 * place;
+        const double x = 130 * (place - 1);
+        t.add(art("props/shadow")).at(x, 4).scale(0.55);
         t.add(art("props/waiting/cupcake", icing))
-            .at(130 * (place - 1), 0)
+            .at(x, 0)
             .scale(0.8)
             .key(jump)
             .key(jump + 7, Ease::Out)
             .by(0, -30)
             .key(jump + 14, Ease::In)
-            .by(0, 30);
+            .by(0, 30)
+            .scale(0.88, 0.72)
+            .key(jump + 18)
+            .scale(0.8);
         ++place;
     }
     return t;

@@ -3,6 +3,7 @@
 #include "ads/AdId.h"
 #include "ads/AdMobAsV3.h"
 #include "ads/ChartboostAs.h"
+#include "ads/RateBoxExample.h"
 #include "players/Player.h"
 #include "support/ScriptedAds.h"
 
@@ -132,6 +133,20 @@ TEST_F(Interstitials, ALoadErrorEndsTheWaitAtOnceAndLeavesNoTickBehind) {
     EXPECT_EQ(game.node("loadingAd.loadbar.bar").scaleX(), 0.5);
 }
 
+TEST_F(Interstitials, APreloadThatCannotBeRequestedIsNeverTriedAgain) {
+    service.loads = false;
+    startLongAgo();
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("FAILED_LOAD"));
+    for (int breaks = 0; breaks < 2; ++breaks) {
+        askForBreak();
+        game.tick(89);
+        EXPECT_TRUE(heard.empty());
+        game.tick();
+        EXPECT_THAT(std::exchange(heard, {}), ElementsAre("FAILED_LOAD", "TIMER_ENDED"));
+    }
+    EXPECT_EQ(service.requests.size(), 1);
+}
+
 TEST_F(Interstitials, ATripToTheBackgroundHoldsTheBarAndEndsAsAMiss) {
     startLongAgo();
     askForBreak();
@@ -158,6 +173,22 @@ TEST_F(Interstitials, NoCallerWaitsForEver) {
     askForBreak();
     EXPECT_THAT(heard, ElementsAre("FAILED_LOAD", "FAILED_LOAD"));
     EXPECT_FALSE(game.shown("loadingAd"));
+}
+
+TEST_F(Interstitials, AWaitThatCannotGoOnEndsAsAMiss) {
+    askForBreak();
+    game.tick(90);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("FAILED_LOAD", "TIMER_ENDED")) << "before consent";
+
+    startLongAgo();
+    askForBreak();
+    game.tick(30);
+    game.runtime().run([&] { game.node("loadingAd").remove(); });
+    game.tick();
+    EXPECT_THAT(heard, ElementsAre("FAILED_LOAD", "TIMER_ENDED"));
+    EXPECT_EQ(game.count("log", "[AdMob] showLoadingCallBack error"), 2);
+    game.tick(30);
+    EXPECT_EQ(service.shows, 0);
 }
 
 TEST_F(Interstitials, EachRequestIsTaggedByTheConsentOfItsMoment) {
@@ -191,8 +222,9 @@ struct SecondNetwork : testing::Test, Host {
     int cleared = 0;
 };
 
-TEST_F(SecondNetwork, NeverStartsUnlessTheFirstSettlingAllowsInterestBasedAds) {
+TEST_F(SecondNetwork, StartsNeitherBeforeConsentNorUnlessItsFirstSettlingAllowsInterestBasedAds) {
     game.tick(10);
+    EXPECT_FALSE(service.tell);
     gate.iba = false;
     gate.settle();
     gate.iba = true;
@@ -218,6 +250,35 @@ TEST_F(SecondNetwork, AfterAClickTheSoundComesBackExactlyOnce) {
     game.runtime().notify(events::activate);
     EXPECT_THAT(sound, ElementsAre(false, true));
     EXPECT_EQ(cleared, 2);
+    for (const auto& happening : game.happenings())
+        EXPECT_THAT(happening.what, testing::Not(testing::HasSubstr("signature")));
+}
+
+TEST(RatingPrompt, TellsTheServiceItsStoreAndAsksForTheReviewOfThePlatformFirst) {
+    using Store = platform::RatingService::Store;
+    using enum platform::RatingService::Implementation;
+    for (const auto& [store, implementation] : {std::pair{Store::Amazon, Android},
+                                                {Store::GooglePlay, Android},
+                                                {Store::Other, Android},
+                                                {Store::AppStore, Ios},
+                                                {Store::Unknown, Ios}}) {
+        support::ScriptedRating service;
+        service.store = store;
+        players::Player game;
+        game.platform().rating = &service;
+        RateBoxExample prompt;
+        EXPECT_EQ(service.setup.implementation, implementation);
+        EXPECT_EQ(service.setup.texts.title, "RATE US");
+        EXPECT_EQ(service.setup.conditions.launches, 2);
+
+        game.runtime().notify(events::activate);
+        prompt.showRatingDialog();
+        service.inAppReview = true;
+        prompt.showRatingDialog();
+        EXPECT_EQ(service.launches, 1);
+        EXPECT_EQ(service.dialogs, 1);
+        EXPECT_EQ(service.reviews, 1);
+    }
 }
 
 TEST(AdvertisingIdentifier, TheGameGoesOnWithoutOneAfterThreeSeconds) {
@@ -228,6 +289,8 @@ TEST(AdvertisingIdentifier, TheGameGoesOnWithoutOneAfterThreeSeconds) {
     EXPECT_THROW(AdId::instance(), std::logic_error);
     AdId::events().on(AdId::IDFA_RECEIVED, game.stage(), [&] { ++received; });
     AdId::init();
+    AdId::init();
+    EXPECT_EQ(service.requests, 1);
     game.tick(89);
     EXPECT_EQ(received, 0);
     game.tick();
@@ -235,6 +298,16 @@ TEST(AdvertisingIdentifier, TheGameGoesOnWithoutOneAfterThreeSeconds) {
     game.tick();
     EXPECT_EQ(received, 1);
     EXPECT_EQ(AdId::instance().id(), std::nullopt);
+}
+
+TEST(AdvertisingIdentifier, WithoutAServiceItIsKnownBeforeInitReturns) {
+    players::Player game;
+    int received = 0;
+    AdId::events().on(AdId::IDFA_RECEIVED, game.stage(), [&] { ++received; });
+    AdId::init();
+    EXPECT_EQ(received, 1);
+    EXPECT_EQ(AdId::instance().id(), std::nullopt);
+    EXPECT_FALSE(AdId::instance().trackingEnabled());
 }
 
 }  // namespace

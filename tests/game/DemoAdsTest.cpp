@@ -31,11 +31,12 @@ protected:
             return "rating at " + here;
         }
         const std::string network = says("first network") ? "first" : "second";
-        network == "first" ? closeBreak() : clickAndCloseCard();
+        // The first card is only closed; a curious child taps the picture on every later one.
+        std::exchange(firstCard_, false) ? closeCard() : clickAndCloseCard();
         return network + " network at " + here;
     }
 
-    void closeBreak() {
+    void closeCard() {
         EXPECT_EQ(musicLoops(), 0);
         expectMusicBackOnce([&] { player.tap("standin.standin_close"); });
     }
@@ -64,6 +65,7 @@ protected:
 
     players::Player player{{.demoAds = true}};
     Child child{player};
+    bool firstCard_ = true;
 };
 
 TEST_P(DemoAds, EachComesAtItsPlaceAndTheCakeIsFinished) {

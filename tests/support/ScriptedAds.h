@@ -58,9 +58,31 @@ struct ScriptedSecondAds final : platform::SecondAdService {
 };
 
 struct ScriptedAdId final : platform::AdIdService {
-    void request(std::function<void(platform::AdIdentity)> done) override { answer = std::move(done); }
+    void request(std::function<void(platform::AdIdentity)> done) override {
+        ++requests;
+        answer = std::move(done);
+    }
 
     std::function<void(platform::AdIdentity)> answer;
+    int requests = 0;
+};
+
+struct ScriptedRating final : platform::RatingService {
+    Store installingStore() override { return store; }
+    void setUp(Setup given) override { setup = std::move(given); }
+    void reportLaunch() override { ++launches; }
+    void reportSignificantEvent() override { ++events; }
+    bool conditionsMet() override { return met; }
+    bool requestInAppReview() override {
+        reviews += inAppReview;
+        return inAppReview;
+    }
+    void showDialog() override { ++dialogs; }
+
+    Store store = Store::GooglePlay;
+    bool met = false, inAppReview = false;
+    int launches = 0, events = 0, reviews = 0, dialogs = 0;
+    Setup setup{};
 };
 
 }  // namespace support
