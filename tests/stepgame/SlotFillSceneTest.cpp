@@ -85,11 +85,14 @@ TEST_F(SlotFillSceneTest, TurningThePageBringsBackNeitherAHeldNorAPlacedCup) {
 TEST_F(SlotFillSceneTest, EveryPlateMustBeFilledAndThenStarted) {
     startOn(7);
     const auto start = [&](int plate) { touch(numbered("conter2.b", plate) + ".btnPlay"); };
+    const auto startButtonAlpha = [&] { return player.node(player.inScene("conter2.b4.btnPlay")).alpha(); };
     start(4);
     EXPECT_EQ(frameOf("conter2.a4"), 1);
+    EXPECT_LT(startButtonAlpha(), 1) << "an empty plate's button looks as if it worked";
     for (int item = 7; item >= 1; --item) player.bringOn(7, item, numbered("conter2.c", item));
     for (int plate : {1, 1, 2, 3, 5, 6, 7, 7}) start(plate);
     player.tick(90);
+    EXPECT_EQ(startButtonAlpha(), 1);
     EXPECT_EQ(player.scene().child("List").x(), -500);
     EXPECT_TRUE(player.hinting());
     EXPECT_FALSE(player.won());

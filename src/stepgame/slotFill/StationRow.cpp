@@ -22,6 +22,8 @@ constexpr int cookingFrames = 35;
 constexpr Point buttonPlace{0, 66};
 constexpr double buttonSize = 68;
 constexpr double pancakeScale = 0.38;
+/// A start button is pale until there is batter on its plate, so that the child sees which ones work.
+constexpr double idleButtonAlpha = 0.45;
 
 Art piece(const char* name, int item) {
     return art(std::string("stepgame/hotplates/") + name, itemColour(item));
@@ -93,7 +95,8 @@ Symbol control(int item) {
         .rotate(360);
 
     Timeline t("Control");
-    t.add("btnPlay", button(group({zone(110, 100), roundButton(Icon::Play, palette::pink, buttonSize)})));
+    t.add("btnPlay", button(group({zone(110, 100), roundButton(Icon::Play, palette::pink, buttonSize)})))
+        .alpha(idleButtonAlpha);
     t.add("t", pulsing(art("props/ui/tap_ring"))).hidden().passive();
     t.add("mc", running).hidden().passive();
     return t;
@@ -138,6 +141,7 @@ bool StationRow::ready(int item) const {
 
 void StationRow::fill(int item) {
     control(item).child("t").visible = true;
+    tween(startButton(item), 0.3, {.alpha = 1});
     spot(item).setAlpha(1);
     spot(item).clip("pouring").gotoAndPlay(2);
     tween(spot(item).child("mc2"), 0.65, {.scaleX = pancakeScale, .scaleY = pancakeScale}, Ease::In);
