@@ -67,7 +67,9 @@ BtnConfig::BtnConfig() : Clip(buttonTimeline()), menu(clip("menu")), btnConfig(c
 void BtnConfig::start() {
     off(events::addedToStage, *this);
     quarter_ = quarterOf(toStage({}));
-    btnConfig.on(events::press, *this, &BtnConfig::toggleMenu);
+    btnConfig.on(events::press, *this, [this] { showMenu(!menu.visible); });
+    // What the menu leads to covers it, and nobody wants it back afterwards.
+    menu.on(events::press, *this, [this] { showMenu(false); });
     place();
     fillSlot(menu.child("btnPrv"), PrivacyPolicy::INS().btnMainPrivacy());
     fillSlot(menu.child("btnCns"), PrivacyPolicy::INS().btnMainConsent());
@@ -94,9 +96,9 @@ void BtnConfig::place() {
                                   keepInside(wanted.y, btnConfig.height(), stageHeight)}));
 }
 
-void BtnConfig::toggleMenu() {
-    menu.visible = !menu.visible;
-    btnConfig.gotoAndStop(menu.visible ? 2 : 1);
+void BtnConfig::showMenu(bool shown) {
+    menu.visible = shown;
+    btnConfig.gotoAndStop(shown ? 2 : 1);
     // A slow server's description may have brought the consent button since the start.
     layOutMenu();
 }

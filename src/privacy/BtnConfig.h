@@ -13,7 +13,7 @@ public:
 private:
     void start();
     void place();
-    void toggleMenu();
+    void showMenu(bool shown);
     void layOutMenu();
     void watchScreen();
 

@@ -23,8 +23,12 @@ Placement& addLine(Timeline& t, std::string name, Point middle, double width, do
 }
 
 Symbol key(Color color) {
+    Timeline look;
+    look.add(art("props/ui/tile", color)).scale(0.65);
+    // Keys stand edge to edge, so that a finger between two still presses one.
+    look.add(zone(keyPitch, keyPitch));
     Timeline t("Key");
-    t.add(props::button(art("props/ui/tile", color))).scale(0.65);
+    t.add(props::button(look));
     addLine(t, "txt", {}, 80, 34, ink);
     return t;
 }

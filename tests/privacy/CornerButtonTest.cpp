@@ -39,6 +39,8 @@ TEST_F(CornerButton, ItsMenuOpensTowardsTheMiddleFromEveryQuarter) {
     }
     game.tap("screen.holder.settings.menu.btnPrv.btnMainPrivacy");
     EXPECT_TRUE(game.shown("policy"));
+    EXPECT_FALSE(game.shown("screen.holder.settings.menu")) << "the menu closes behind what it opened";
+    EXPECT_EQ(game.clip("screen.holder.settings.btnConfig").currentFrame(), 1);
 }
 
 TEST_F(CornerButton, TheMagnetPullsItIntoItsCornerAndItLeavesWithItsFrame) {

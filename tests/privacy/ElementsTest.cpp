@@ -106,6 +106,20 @@ TEST_F(Elements, KeypadsOfferTheTypedAge) {
     }
 }
 
+TEST_F(Elements, AFingerBetweenTwoKeysPressesOne) {
+    const std::pair<std::string, std::string> untouched[] = {
+        {"agebtns9_a", "userAge=0"}, {"agebtns20_a", "userAge=0"}, {"prtask_a", "state=-1"}};
+    for (const auto& [keypad, before] : untouched) {
+        open(keypad + ":{}");
+        const std::string field = before.substr(0, before.find('='));
+        EXPECT_EQ(field + "=" + read(keypad + "." + field), before);
+        const engine::Rect one = element(keypad + ".mc.b1").stageBox();
+        const engine::Rect two = element(keypad + ".mc.b2").stageBox();
+        game.tap((one.centre() + two.centre()) * 0.5);
+        EXPECT_NE(field + "=" + read(keypad + "." + field), before) << keypad;
+    }
+}
+
 TEST_F(Elements, TheGateGivesASecondTryAndThenFails) {
     for (const std::string version : {"1", "2"}) {
         open("prtask_gate:{ version:'" + version + "' }");
