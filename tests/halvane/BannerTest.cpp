@@ -89,6 +89,23 @@ TEST_F(Banner, TheCarouselTurnsEveryFiveSecondsAndReportsEachGameOncePerBuild) {
     EXPECT_THAT(sent(impression), Contains(HasSubstr("&game_id=4")).Times(2)) << "each build reports anew";
 }
 
+TEST_F(Banner, APictureThatComesLateShowsTheSameGameAgainWithItsAnimations) {
+    server.hang("images/uploads/*");
+    startAndAuthenticate();
+    placeArea();
+    player->tick(60);
+    const engine::Clip& bee = player->clip(carousel + ".bee");
+    const int beeAtRest = bee.currentFrame();
+    EXPECT_EQ(player->node(carousel + ".icoCont.thumb1").width(), 0);
+
+    server.release();
+    deliver();
+    EXPECT_EQ(title(), "GAME 1");
+    EXPECT_LT(bee.currentFrame(), beeAtRest);
+    EXPECT_GT(player->node(carousel + ".icoCont.thumb1").width(), 0);
+    EXPECT_THAT(sent(impression), SizeIs(1));
+}
+
 TEST_F(Banner, AnArrowOrTheBackgroundHoldsTheCarousel) {
     startAndAuthenticate();
     showStrip();
