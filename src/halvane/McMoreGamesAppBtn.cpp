@@ -41,7 +41,7 @@ Symbol spinner() {
 Symbol badge() {
     Timeline t;
     t.add(art("halvane/badge"));
-    t.add("txt", whiteLabel(92, 40, 23)).at(-46, -20);
+    t.add("txt", whiteLabel(92, 52, 23)).at(-46, -26);
     return t;
 }
 
@@ -49,7 +49,7 @@ Symbol installButton() {
     Timeline t;
     t.add(art("props/ui/button_wide", installGreen)).scale(0.68);
     t.add(art("halvane/icon_install")).at(-70, 1).scale(0.8);
-    t.add("txt", whiteLabel(148, 48, 24)).at(-52, -25);
+    t.add("txt", whiteLabel(148, 58, 24)).at(-52, -30);
     return t;
 }
 

@@ -14,8 +14,9 @@ constexpr double buttonColumn = 1214;
 Symbol head() {
     Timeline t;
     t.add(art("halvane/awning"));
-    t.add("txt", textField(470, 64, {.size = 42, .color = palette::pink, .align = Align::Center}))
-        .at(405, 14);
+    // Labels are fitted to their field's height, and Arabic and Devanagari have tall lines: their fields
+    // reach past the plaque, so that those texts are not shrunk where the letters would fit.
+    t.add("txt", textField(470, 84, {.size = 42, .color = palette::pink, .align = Align::Center})).at(405, 4);
     t.add("btnClose", props::roundButton(Icon::Cross, palette::red)).at(buttonColumn, 58);
     return t;
 }

@@ -1,6 +1,7 @@
 #include "halvane/Replies.h"
 
 #include <algorithm>
+#include <span>
 
 #include "halvane/utils/Json.h"
 #include "halvane/utils/SharedFiles.h"
@@ -36,15 +37,22 @@ std::optional<BannerGame> bannerGame(const Json& game) {
     return BannerGame{*campaign, text(game, "icon"), text(game, "market_url"), text(game, "name")};
 }
 
-template <class Game>
-std::optional<std::vector<Game>> gamesOf(const Json& list, std::optional<Game> (*read)(const Json&)) {
+/// The games that `total` lets through, or nothing when there is no list of games.
+std::optional<std::span<const Json>> listed(const Json& list) {
     const Json& games = member(list, "games");
     if (!games.is_array()) return std::nullopt;
     const int count = static_cast<int>(games.size());
-    const int total = std::min(wholeNumber(list, "total").value_or(count), count);
+    const int total = std::clamp(wholeNumber(list, "total").value_or(count), 0, count);
+    return std::span(games.get_ref<const Json::array_t&>()).first(total);
+}
+
+template <class Game>
+std::optional<std::vector<Game>> gamesOf(const Json& list, std::optional<Game> (*read)(const Json&)) {
+    const auto games = listed(list);
+    if (!games) return std::nullopt;
     std::vector<Game> usable;
-    for (int index = 0; index < total; ++index) {
-        if (auto game = read(games[index])) usable.push_back(std::move(*game));
+    for (const Json& game : *games) {
+        if (auto usableGame = read(game)) usable.push_back(std::move(*usableGame));
     }
     return usable;
 }
@@ -52,8 +60,10 @@ std::optional<std::vector<Game>> gamesOf(const Json& list, std::optional<Game> (
 std::optional<GameList> gameList(const Json& list) {
     auto games = gamesOf(list, listedGame);
     if (!games) return std::nullopt;
+    // The report names the same games as the list, with the ids as the service wrote them.
     std::vector<std::string> keys;
-    for (const Json& game : member(list, "games")) {
+    const std::span<const Json> reported = *listed(list);
+    for (const Json& game : reported) {
         if (campaignOf(game, "id_game"))
             keys.push_back(text(game, "campaign_id") + '_' + text(game, "id_game"));
     }

@@ -33,6 +33,11 @@ TEST(Replies, AListIsUsedAsFarAsItGoes) {
         }
         EXPECT_EQ(keys, expected) << reply.substr(0, 100);
     }
+    EXPECT_EQ(readGameList(R"({"total": 1, "games": [{"campaign_id": 1, "id_game": "02"}, {"campaign_id": 3,
+                                                      "id_game": 4}]})")
+                  ->keysAsSent,
+              "1_02")
+        << "the report names only the games of the list";
 }
 
 class Mutations : public SdkTest {

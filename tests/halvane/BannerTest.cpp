@@ -69,7 +69,7 @@ TEST_F(Banner, EachShowUsesTheSetFetchedBeforeAndAsksForTheNext) {
     EXPECT_THAT(happened("log"), Contains("HalVane.getCampaign: {\"error\":1}"));
 }
 
-TEST_F(Banner, TheCarouselTurnsEveryFiveSecondsAndReportsEachGameOnce) {
+TEST_F(Banner, TheCarouselTurnsEveryFiveSecondsAndReportsEachGameOncePerBuild) {
     startAndAuthenticate();
     showStrip();
     for (const char* expected : {"GAME 2", "GAME 3", "GAME 1", "GAME 2"}) {
@@ -83,6 +83,27 @@ TEST_F(Banner, TheCarouselTurnsEveryFiveSecondsAndReportsEachGameOnce) {
     EXPECT_THAT(sent(impression),
                 ElementsAre("&id_campaign=10" + from + "&game_id=1", "&id_campaign=20" + from + "&game_id=2",
                             "&id_campaign=30" + from + "&game_id=3"));
+
+    showStrip();
+    showStrip();
+    EXPECT_THAT(sent(impression), Contains(HasSubstr("&game_id=4")).Times(2)) << "each build reports anew";
+}
+
+TEST_F(Banner, APictureThatComesLateShowsTheSameGameAgainWithItsAnimations) {
+    server.hang("images/uploads/*");
+    startAndAuthenticate();
+    placeArea();
+    player->tick(60);
+    const engine::Clip& bee = player->clip(carousel + ".bee");
+    const int beeAtRest = bee.currentFrame();
+    EXPECT_EQ(player->node(carousel + ".icoCont.thumb1").width(), 0);
+
+    server.release();
+    deliver();
+    EXPECT_EQ(title(), "GAME 1");
+    EXPECT_LT(bee.currentFrame(), beeAtRest);
+    EXPECT_GT(player->node(carousel + ".icoCont.thumb1").width(), 0);
+    EXPECT_THAT(sent(impression), SizeIs(1));
 }
 
 TEST_F(Banner, AnArrowOrTheBackgroundHoldsTheCarousel) {

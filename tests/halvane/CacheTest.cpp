@@ -113,6 +113,17 @@ TEST_F(Cache, TheSameGamesRewriteNothingAndADroppedOneStaysUntilTheNextStart) {
     EXPECT_THAT(titles(), ElementsAre("Game 1", "Game 2"));
 }
 
+TEST_F(Cache, AListWithoutGamesEmptiesTheCacheForTheNextStart) {
+    fill();
+    serve({{"total", 0}, {"games", json::array()}});
+    startAndAuthenticate();
+    EXPECT_EQ(cachedText(listFile), "");
+    relaunch();
+    startOffline();
+    EXPECT_FALSE(listOpen());
+    EXPECT_FALSE(HalVane::moreGamesEnable());
+}
+
 TEST_F(Cache, DamagedFilesCostTheirEntryAndAreMendedFromTheService) {
     fill();
     put("10/1/ico.ibm", "\x89PNG but no more");

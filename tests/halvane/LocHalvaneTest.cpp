@@ -25,6 +25,24 @@ TEST_F(Strings, EveryCodeFindsItsOwnFileWithAllThreeTexts) {
     EXPECT_THAT(happened("log"), Not(Contains(HasSubstr("text is absent"))));
 }
 
+TEST_F(Strings, WithNothingSavedTheDevicesCodeFindsItsLastEntry) {
+    const struct {
+        std::string device, flag, code;
+    } cases[] = {{"en_GB", "en_uk", "EN"},
+                 {"pt_BR", "pt", "PT"},
+                 {"es_AR", "es", "ES"},
+                 {"ar", "ar", "AR"},
+                 {"xx_XX", "en_us", "EN"}};
+    for (const auto& [device, flag, code] : cases) {
+        stores().set("localization", "loc", "");
+        stores().set("localization", "flag", "");
+        player->platform().device.language = device;
+        LocHALVANE::INS().loadCookiesOrUseOSlangOrSetDefault();
+        EXPECT_EQ(stores().get("localization", "flag"), flag) << device;
+        EXPECT_EQ(stores().get("localization", "loc"), code) << device;
+    }
+}
+
 TEST_F(Strings, AHoverButtonShowsItsSecondFrameWhilePointedAt) {
     const engine::Symbol face = engine::zone({0, 0, 100, 100});
     player->stage().add(engine::looks("Hover", {face, face}).create()).name = "button";

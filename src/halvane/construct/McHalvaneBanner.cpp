@@ -86,8 +86,8 @@ Symbol beeFlight() {
 Timeline McHalvaneBanner() {
     Timeline t("McHalvaneBanner");
     t.add(art("halvane/stall"));
-    t.add("txtMG", textField(160, 30, {.size = 18, .color = palette::pink, .align = Align::Center}))
-        .at(-80, 7);
+    t.add("txtMG", textField(160, 40, {.size = 18, .color = palette::pink, .align = Align::Center}))
+        .at(-80, 2);
     t.add("txt", textField(224, 28, {.size = 15, .color = palette::chocolate, .align = Align::Center}))
         .at(-112, 201);
     t.add("icoCont", iconHolder()).at(0, iconY);
