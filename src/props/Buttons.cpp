@@ -55,9 +55,9 @@ Symbol scaled(Symbol symbol, double scaleX, double scaleY) {
 }  // namespace
 
 Art icon(Icon which) {
-    constexpr std::array names{"play",  "next",  "left",   "right",   "up",         "down",
-                               "tick",  "cross", "replay", "home",    "more_games", "camera",
-                               "reset", "show",  "music",  "effects", "off",        "gear"};
+    constexpr std::array names{"play",  "next",  "left",    "right", "up",         "down",
+                               "tick",  "cross", "replay",  "home",  "more_games", "camera",
+                               "reset", "music", "effects", "off",   "gear"};
     return art(std::string("props/ui/icon_") + names.at(static_cast<std::size_t>(which)));
 }
 
