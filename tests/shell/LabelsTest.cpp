@@ -41,23 +41,23 @@ protected:
 
 TEST_P(Labels, FitTheirButtonsInLettersThatTheFontsHave) {
     player.start();
-    expectLegible("root.loading_txt", 20);
+    expectLegible("root.loading_txt", 30);
     player.waitUntilPressable(playButton);
     EXPECT_EQ(engine::instanceOf<localization::TranslateClass>().language()->iconLabel, GetParam().flag);
-    expectLegible("root.title_mc.btnPlay.pulse.look.label.txt", 28);
-    expectLegible("root.language_mc.locBox.txt", 10);
+    expectLegible("root.title_mc.btnPlay.pulse.look.label.txt", 40);
+    expectLegible("root.language_mc.locBox.txt", 12);
     for (const auto& [flag, code] : languages)
-        expectLegible(std::string("root.language_mc.locBox.popup.") + flag + ".txt", 7);
+        expectLegible(std::string("root.language_mc.locBox.popup.") + flag + ".txt", 8);
 
     player.tap(playButton);
-    expectLegible("loadingAd.loading_txt", 28);
-    expectLegible("loadingAd.wait_txt", 16);
+    expectLegible("loadingAd.loading_txt", 44);
+    expectLegible("loadingAd.wait_txt", 24);
     ads.tell(AdNotice::Error);
 
     run([] { game().gotoAndStop("level25"); });
     player.tick(5);
-    expectLegible("root.play_again_btn.look.label.txt", 20);
-    expectLegible("root.more_btn.look.label.txt", 16);
+    expectLegible("root.play_again_btn.look.label.txt", 26);
+    expectLegible("root.more_btn.look.label.txt", 26);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, Labels, testing::ValuesIn(languages),
