@@ -106,6 +106,10 @@ std::string TextField::linkAt(Point local) const {
     return layout_->documentLayout()->anchorAt(toQt(local - Point{gutter, gutter})).toStdString();
 }
 
+bool TextField::drawsEveryCharacter() const {
+    return layout_->drawsEveryCharacter();
+}
+
 Rect TextField::reach() const {
     // The accents on capitals rise above the first line.
     const double headroom = std::max(*format_.size, 0.0) / 5;

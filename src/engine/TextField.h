@@ -52,6 +52,8 @@ public:
     Rect characterBox(std::size_t offset) const;
     /// The address of the link at this point; empty when there is none.
     std::string linkAt(Point local) const;
+    /// False when a character has no letter in any of the fonts, and shows as an empty box.
+    bool drawsEveryCharacter() const;
 
     Rect extent() const override { return {0, 0, width_, height_}; }
     Rect reach() const override;

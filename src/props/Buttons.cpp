@@ -55,9 +55,9 @@ Symbol scaled(Symbol symbol, double scaleX, double scaleY) {
 }  // namespace
 
 Art icon(Icon which) {
-    constexpr std::array names{"play",  "next",  "left",   "right",   "up",         "down",
-                               "tick",  "cross", "replay", "home",    "more_games", "camera",
-                               "reset", "show",  "music",  "effects", "off",        "gear"};
+    constexpr std::array names{"play",  "next",  "left",    "right", "up",         "down",
+                               "tick",  "cross", "replay",  "home",  "more_games", "camera",
+                               "reset", "music", "effects", "off",   "gear"};
     return art(std::string("props/ui/icon_") + names.at(static_cast<std::size_t>(which)));
 }
 
@@ -80,7 +80,7 @@ Symbol wideButton(Icon which, Color color, Symbol caption) {
     Timeline t;
     t.add(art("props/ui/button_wide", color));
     t.add(icon(which)).at(-106, -1);
-    t.add("label", std::move(caption)).at(-64, -35).setUp([color](Node& label) {
+    t.add("label", std::move(caption)).at(-64, -48).setUp([color](Node& label) {
         // White letters alone are too faint on the lighter colours.
         label.glow = Glow{.color = Dye::of(color).outline, .radius = 3, .strength = 4};
     });
@@ -88,7 +88,8 @@ Symbol wideButton(Icon which, Color color, Symbol caption) {
 }
 
 Symbol captionField() {
-    return textField(196, 70, {.size = 34, .color = 0xFFFFFF, .bold = true, .align = Align::Center});
+    // Room for two lines, or one of Arabic script, whose font leaves much room above and below.
+    return textField(196, 96, {.size = 34, .color = 0xFFFFFF, .bold = true, .align = Align::Center});
 }
 
 Symbol choiceTile(Symbol picture, Color color, double side) {

@@ -19,7 +19,6 @@ enum class Icon {
     MoreGames,
     Camera,
     Reset,
-    Show,
     Music,
     Effects,
     Off,

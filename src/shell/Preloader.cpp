@@ -18,8 +18,8 @@ namespace {
 constexpr int delaycount = 4;
 constexpr int totalFrameToLoad = frameRate * delaycount;
 
-Symbol line(double width, Align align) {
-    return textField(width, 52, {.size = 32, .color = 0x9C2F5E, .bold = true, .align = align});
+Symbol line(double width, double height, Align align) {
+    return textField(width, height, {.size = 32, .color = 0x9C2F5E, .bold = true, .align = align});
 }
 
 }  // namespace
@@ -32,8 +32,9 @@ void Preloader::place(Timeline& root) {
     add({}, wavingCook()).at(640, 558).scale(0.9);
     add("consentLoadingMc", props::hoppingCupcakes()).at(640, 716);
     add("loadbar", make<props::LoadBar>()).at(640, 626);
-    add("loading_txt", line(460, Align::Left)).at(336, 672);
-    add("Loader_txt", line(140, Align::Right)).at(804, 679);
+    // Tall enough for a line of Arabic script, whose font leaves much room above and below.
+    add("loading_txt", line(460, 76, Align::Left)).at(336, 660);
+    add("Loader_txt", line(140, 52, Align::Right)).at(804, 679);
 }
 
 void Preloader::start() {

@@ -63,6 +63,17 @@ TEST_F(TextTest, ScriptsAreShaped) {
     EXPECT_NEAR(widthOf("中文"), 60, 0.5);
 }
 
+TEST_F(TextTest, TellsWhetherEveryCharacterHasALetter) {
+    for (std::string_view text : {"", "Cake\nKüche", "ไทย العربية हिंदी 中文 한국어"}) {
+        field.setText(text);
+        EXPECT_TRUE(field.drawsEveryCharacter()) << text;
+    }
+    for (std::string_view text : {"\uE000", "cake \U000F0000"}) {
+        field.setText(text);
+        EXPECT_FALSE(field.drawsEveryCharacter()) << text;
+    }
+}
+
 TEST_F(TextTest, RangesAndCharacterBoxesCountBytes) {
     field.setText("żółć W");
     const Rect before = field.characterBox(9);

@@ -122,6 +122,19 @@ TEST_F(Window, IsPlayedFromStartUpToQuittingWithRealInputAndSound) {
     twin.waitUntilPressable("root.title_mc.btnPlay");
     expectSameScreen("the play page");
     EXPECT_TRUE(soundedSince(0)) << "the music";
+
+    // The player turns to another window, and comes back.
+    xdotool("search --maxdepth 0 --name .* windowfocus --sync");
+    twin.runtime().notify(engine::events::deactivate);
+    expectSameScreen("the resume overlay");
+    expectSilence();
+    xdotool("search --onlyvisible --name Kitchen windowfocus --sync");
+    twin.runtime().notify(engine::events::activate);
+    const qint64 beforeResuming = mixSoFar();
+    twin.tap("leaveui.resume_ui");
+    expectSameScreen("the play page again");
+    EXPECT_TRUE(soundedSince(beforeResuming)) << "the music again";
+
     twin.tap("root.title_mc.btnPlay");
     expectSameScreen("the menu");
     twin.choose(recipes::Recipe::A);

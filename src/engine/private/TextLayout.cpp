@@ -1,6 +1,7 @@
 #include "engine/private/TextLayout.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QGlyphRun>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <cmath>
@@ -123,6 +124,19 @@ double TextField::Layout::widestLine() const {
         }
     }
     return widest;
+}
+
+bool TextField::Layout::drawsEveryCharacter() const {
+    for (QTextBlock block = begin(); block.isValid(); block = block.next()) {
+        documentLayout()->blockBoundingRect(block);  // lays the block out
+        for (int line = 0; line < block.layout()->lineCount(); ++line) {
+            for (const QGlyphRun& run : block.layout()->lineAt(line).glyphRuns()) {
+                // A font's first glyph is the box that it draws for what it lacks.
+                if (run.glyphIndexes().contains(0)) return false;
+            }
+        }
+    }
+    return true;
 }
 
 Rect TextField::Layout::characterBox(int position) const {

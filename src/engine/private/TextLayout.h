@@ -20,6 +20,7 @@ public:
 
     int positionOf(std::size_t byteOffset) const;
     double widestLine() const;
+    bool drawsEveryCharacter() const;
     Rect characterBox(int position) const;
 
 private:
