@@ -109,7 +109,9 @@ TEST(Cupboard, ADoorThatOpenedDuringAGlideClosesInFrontOfItsThings) {
 TEST(Larder, TheSecondSetMissesUntilItsTurn) {
     RecipePlayer player;
     player.startAt(41);
-    for (const Point point : {Point{513, 660}, Point{2500, 660}}) player.drag("root.out11", point);
+    // A finger that leaves a small window can carry the sieve even to where its outline waits.
+    const Point waiting = player.node("root.obj11").stageBox().centre();
+    for (const Point point : {Point{513, 660}, Point{2500, 660}, waiting}) player.drag("root.out11", point);
     player.waitUntilPressable("root.out11");
     EXPECT_EQ(player.node("root.du11").position(), (Point{525.3, 71.7}));
     EXPECT_EQ(recipes::state().nxt, 1);

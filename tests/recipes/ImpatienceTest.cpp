@@ -63,7 +63,7 @@ private:
 
 TEST(Impatience, PressesDuringAnimationsNeverStrandOrSkipAStage) {
     for (const auto recipe : {recipes::Recipe::A, recipes::Recipe::B}) {
-        for (int level = recipes::firstLevel(recipe); level < recipes::lastLevel(recipe); ++level) {
+        for (int level = recipes::firstLevel(recipe); level <= recipes::lastLevel(recipe); ++level) {
             SCOPED_TRACE(level);
             RecipePlayer player;
             player.startAtMenu();

@@ -67,8 +67,9 @@ const Goods& goods() {
 Placement& addSilhouette(Layout& stage, int number, const Good& good, Point on) {
     const double scale = good.held().scaleX;
     Timeline t("Silhouette", silhouetteAway);
-    t.add(props::shadow(good.width * scale * 1.1, good.foot * scale - 4));
-    t.add("look", good.look).pose(good.held());
+    // Away it has no box at all, so that nothing carried meets it, however far the finger goes.
+    t.add(props::shadow(good.width * scale * 1.1, good.foot * scale - 4)).frame(1);
+    t.add("look", good.look).frame(1).pose(good.held());
     t.stop(1);
     return stage.add(numbered("obj", number), t).at(on - Point{0, good.foot * scale}).alpha(0.5);
 }
