@@ -1,5 +1,6 @@
 #include "engine/private/Sprite.h"
 
+#include <QThreadPool>
 #include <memory>
 
 #include <malloc.h>
@@ -57,7 +58,14 @@ QImage newImage(QSize size) {
 
 void returnFreePages() {
 #ifdef __GLIBC__
-    malloc_trim(0);
+    // It takes milliseconds, which a frame cannot spare. One that is asked for while another runs is let be.
+    // Never destroyed: Qt's own statics may be gone by the time ours are.
+    static QThreadPool* const trimmer = [] {
+        auto* pool = new QThreadPool;
+        pool->setMaxThreadCount(1);
+        return pool;
+    }();
+    trimmer->tryStart([] { malloc_trim(0); });
 #endif
 }
 
