@@ -19,6 +19,8 @@ public:
     virtual Rect reach() const { return extent(); }
     virtual bool hasPaintAt(Point point) const { return extent().contains(point); }
     virtual void paint(Canvas& canvas) const = 0;
+    /// Whether it may be painted on any thread, beside other paintings of itself.
+    virtual bool paintsOnAnyThread() const { return true; }
     /// False for what has a shape but is never seen.
     virtual bool seen() const { return true; }
 

@@ -6,6 +6,14 @@
 
 namespace engine {
 
+void runHere(const Jobs& jobs) {
+    for (const auto& job : jobs) job();
+}
+
+int sideBySide() {
+    return QThreadPool::globalInstance()->maxThreadCount();
+}
+
 // Qt's own pool, because only on its threads does Qt refrain from sharing out each fill again.
 void runSideBySide(const Jobs& jobs) {
     QThreadPool& pool = *QThreadPool::globalInstance();

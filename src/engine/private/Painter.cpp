@@ -1,11 +1,44 @@
 #include "engine/private/Painter.h"
 
+#include <numeric>
+
 #include "engine/private/Canvas.h"
 #include "engine/private/Effects.h"
+#include "engine/private/Jobs.h"
 #include "engine/private/Qt.h"
 
 namespace engine {
 namespace {
+
+/// Fewer pixels than this are painted before other threads would have woken.
+constexpr double paintedAlone = 100000;
+constexpr double fewestBandPixels = 30000;
+constexpr int bandsToACore = 2;
+
+int bandPixelsFor(double pixels) {
+    return static_cast<int>(std::max(pixels / (bandsToACore * sideBySide()), fewestBandPixels));
+}
+
+std::vector<QRect> bandsOf(const QRect& area, int pixels) {
+    const int rows = std::max(pixels / std::max(area.width(), 1), 1);
+    std::vector<QRect> bands;
+    for (int top = area.top(); top <= area.bottom(); top += rows)
+        bands.emplace_back(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top));
+    return bands;
+}
+
+void fill(QImage& image, const QRect& area, QColor color) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)) + area.x(), area.width(),
+                    qPremultiply(color.rgba()));
+    }
+}
+
+bool paintsOnAnyThread(std::span<const DrawItem> items, const QRect& area) {
+    return std::ranges::none_of(items, [&](const DrawItem& item) {
+        return item.content && !item.content->paintsOnAnyThread() && item.bounds.intersects(area);
+    });
+}
 
 QPoint shiftOf(const Matrix& matrix) {
     constexpr double farthest = 1e8;
@@ -34,7 +67,7 @@ public:
         const QPoint shift = shiftOf(matrix);
         const QRect wanted = pixelsOf(matrix.map(art.box()), area_).translated(-shift);
         if (wanted.isEmpty()) return;
-        const Sprite& sprite = owner_.sprites_.get(art, matrix, wanted);
+        const Sprite sprite = owner_.sprites_.get(art, matrix, wanted);
         painter_.drawImage(sprite.corner + shift - corner_, sprite.image);
     }
 
@@ -69,7 +102,8 @@ private:
             painter_.resetTransform();
         }
         if (look.needsLayer()) {
-            painter_.drawImage(group.front().bounds.topLeft() - corner_, owner_.layerOf(group));
+            const Layer& layer = std::as_const(owner_.layers_).at(group.front().id);
+            painter_.drawImage(group.front().bounds.topLeft() - corner_, layer.image);
         } else {
             paint(group.subspan(1));
         }
@@ -84,19 +118,41 @@ private:
     bool saved_ = false;
 };
 
+// The areas are cut into bands, to be painted side by side. All that a band reads is made first.
 void Painter::paint(const DrawList& items, QImage& image, std::span<const QRect> areas, QColor background) {
     if (areas.empty()) return;
     sprites_.prepare(items);
     std::erase_if(layers_, [&](const auto& layer) {
         return std::ranges::count(items, layer.first, &DrawItem::id) == 0;
     });
+    const double pixels =
+        std::transform_reduce(areas.begin(), areas.end(), 0.0, std::plus{},
+                              [](const QRect& area) { return area.width() * area.height(); });
+    const int bandPixels = pixels < paintedAlone ? std::numeric_limits<int>::max() : bandPixelsFor(pixels);
+    uchar* const bits = image.bits();
+    Jobs sideBySide;
+    Jobs here;
     for (const QRect& area : areas) {
         const auto cover = opaqueCover(items, area);
-        for (int y = area.top(); !cover && y <= area.bottom(); ++y) {
-            std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)) + area.x(), area.width(),
-                        qPremultiply(background.rgba()));
+        const Items shown = Items(items).subspan(cover.value_or(0));
+        makeLayers(shown, area);
+        for (const QRect& band : bandsOf(area, bandPixels)) {
+            (paintsOnAnyThread(shown, band) ? sideBySide : here).emplace_back([=, this, &image] {
+                QImage view(bits, image.width(), image.height(), image.bytesPerLine(), image.format());
+                if (!cover) fill(view, band, background);
+                Pass(*this, view, {}, band).paint(shown);
+            });
         }
-        Pass(*this, image, {}, area).paint(Items(items).subspan(cover.value_or(0)));
+    }
+    pixels < paintedAlone ? runHere(sideBySide) : runSideBySide(sideBySide);
+    runHere(here);
+}
+
+void Painter::makeLayers(Items items, const QRect& area) {
+    for (std::size_t i = 0; i < items.size(); i += items[i].members + 1) {
+        if (items[i].content || !items[i].bounds.intersects(area)) continue;
+        const Items group = items.subspan(i, items[i].members + 1);
+        group.front().look.needsLayer() ? makeLayer(group) : makeLayers(group.subspan(1), area);
     }
 }
 
@@ -111,12 +167,13 @@ std::optional<std::size_t> Painter::opaqueCover(Items items, const QRect& area) 
     return cover;
 }
 
-const QImage& Painter::layerOf(Items group) {
+void Painter::makeLayer(Items group) {
     const auto& [id, look, content, art, bounds, members] = group.front();
     Layer& layer = layers_[id];
-    if (std::ranges::equal(layer.items, group)) return layer.image;
+    if (std::ranges::equal(layer.items, group)) return;
 
     layer = {{group.begin(), group.end()}, clearImage(bounds.size())};
+    makeLayers(group.subspan(1), bounds);
     Pass(*this, layer.image, bounds.topLeft(), bounds).paint(group.subspan(1));
     if (look.mask) {
         QImage stencil = clearImage(bounds.size());
@@ -125,7 +182,6 @@ const QImage& Painter::layerOf(Items group) {
     }
     if (look.colorTransform != ColorTransform{}) transformColors(layer.image, look.colorTransform);
     if (look.glow) addGlow(layer.image, *look.glow, look.glowRadius());
-    return layer.image;
 }
 
 }  // namespace engine

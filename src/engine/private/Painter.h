@@ -24,7 +24,9 @@ private:
         QImage image;
     };
 
-    const QImage& layerOf(Items group);
+    /// Makes the layers of the groups in the area anew where their members have changed.
+    void makeLayers(Items items, const QRect& area);
+    void makeLayer(Items group);
     /// The place of the topmost item that hides all beneath it in the area.
     std::optional<std::size_t> opaqueCover(Items items, const QRect& area);
 

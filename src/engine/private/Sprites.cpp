@@ -21,12 +21,16 @@ constexpr double poseBudgetInScreens = 0.75;
 /// A sprite is posed whole and kept, unless it is this many times larger than the part that shows.
 constexpr double wasteAllowed = 3;
 
-/// A large picture is rendered in strips of about this many pixels, one to a core.
-constexpr int stripPixels = 120000;
+/// A picture is rendered in strips, so that even a small one is shared among a few cores. Each strip walks
+/// the whole picture again, so they are never very small. Where they lie changes the smoothing a little,
+/// so that depends on the picture alone.
+constexpr int stripsAtLeast = 4;
+constexpr int fewestStripPixels = 8000;
+constexpr int mostStripPixels = 120000;
 /// Posing goes in bands of this height. Qt would share a taller fill among threads, at a loss.
 constexpr int bandHeight = 64;
 /// Fewer pixels than this are posed before other threads would have woken.
-constexpr int posedAlone = 300000;
+constexpr int posedAlone = 40000;
 
 /// Level 0 is the screen's own scale. Sizes are half an octave apart above it, where memory counts, and a
 /// whole one below, so that what grows out of nothing passes through few of them.
@@ -36,6 +40,12 @@ int levelFor(double stageScale, double pixelsAtLevelZero) {
     const double octaves = std::log2(stageScale / stretchAllowed);
     const double wanted = octaves > 0 ? std::ceil(2 * octaves) : 2 * std::ceil(octaves);
     return static_cast<int>(wanted > smallest ? std::min(wanted, largest) : smallest);
+}
+
+int stripRows(QSize size) {
+    const int pixels =
+        std::clamp(size.width() * size.height() / stripsAtLeast, fewestStripPixels, mostStripPixels);
+    return pixels / std::max(size.width(), 1) + 1;
 }
 
 /// How much the mapping stretches in the direction in which it stretches most.
@@ -76,10 +86,6 @@ void addPosing(Jobs& jobs, const Sprite& raster, const Matrix& turn, Sprite& pos
         painter.setTransform(toQt(turn) * QTransform::fromTranslate(-corner.x(), -corner.y()));
         painter.drawImage(raster.corner, raster.image);
     });
-}
-
-void runHere(const Jobs& jobs) {
-    for (const auto& job : jobs) job();
 }
 
 }  // namespace
@@ -124,7 +130,7 @@ void Sprites::prepare(const DrawList& items) {
             missing.push_back(pose.raster);
         if (pose.turned() && !posed_.find(pose)) unposed.push_back({pose, item.bounds.size()});
     }
-    rasterise(missing);
+    rasterise(missing, runSideBySide);
     pose(unposed);
     returnWhatWasLetGo();
 }
@@ -139,17 +145,17 @@ void Sprites::returnWhatWasLetGo() {
     returnFreePages();
 }
 
-void Sprites::rasterise(const std::vector<RasterKey>& keys) {
+void Sprites::rasterise(const std::vector<RasterKey>& keys, void (*run)(const Jobs&)) {
     Jobs jobs;
     for (const RasterKey& key : keys) {
         const Art art{key.path, key.dye};
         const Matrix scale = scaleOf(key);
         Sprite& raster = rasters_.add(key, toQt(scale.map(art.box()).grown(-0.001)).toAlignedRect());
-        addStrips(
-            jobs, raster, stripPixels / std::max(raster.image.width(), 1) + 1,
-            [art, scale](QImage& strip, QPoint corner) { render(art, scale.a, scale.d, corner, strip); });
+        addStrips(jobs, raster, stripRows(raster.image.size()), [art, scale](QImage& strip, QPoint corner) {
+            render(art, scale.a, scale.d, corner, strip);
+        });
     }
-    runSideBySide(jobs);
+    run(jobs);
     for (const RasterKey& key : keys) markIfOpaque(rasters_.find(key)->image);
 }
 
@@ -167,22 +173,27 @@ void Sprites::pose(const std::vector<Wanted>& wanted) {
     pixels < posedAlone ? runHere(jobs) : runSideBySide(jobs);
 }
 
-const Sprite& Sprites::get(const Art& art, const Matrix& matrix, const QRect& area) {
+Sprite Sprites::get(const Art& art, const Matrix& matrix, const QRect& area) {
     const PoseKey pose = poseFor(art, matrix);
-    if (!rasters_.find(pose.raster)) rasterise({pose.raster});
-    const Sprite& raster = *rasters_.find(pose.raster);
-    if (!pose.turned()) return raster;
-    if (const Sprite* whole = posed_.find(pose)) return *whole;
-
+    Sprite raster;
+    {
+        const std::lock_guard lock(mutex_);
+        // Other threads may be waiting for this one, and could not take a share.
+        if (!rasters_.find(pose.raster)) rasterise({pose.raster}, runHere);
+        raster = *rasters_.find(pose.raster);
+        if (!pose.turned()) return raster;
+        if (const Sprite* whole = posed_.find(pose)) return *whole;
+    }
     Jobs jobs;
-    part_ = {newImage(area.size()), area.topLeft()};
-    addPosing(jobs, raster, pose.matrix(), part_);
+    Sprite part{newImage(area.size()), area.topLeft()};
+    addPosing(jobs, raster, pose.matrix(), part);
     runHere(jobs);
-    return part_;
+    return part;
 }
 
 bool Sprites::hides(const Art& art, const Matrix& matrix, const QRect& area) {
     const PoseKey pose = poseFor(art, matrix);
+    const std::lock_guard lock(mutex_);
     const Sprite* raster = pose.turned() ? nullptr : rasters_.find(pose.raster);
     return raster && !raster->image.hasAlphaChannel() && raster->rect().contains(area);
 }

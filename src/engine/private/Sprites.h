@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <mutex>
 
 #include "engine/private/DrawList.h"
+#include "engine/private/Jobs.h"
 #include "engine/private/Sprite.h"
 
 namespace engine {
@@ -18,8 +20,8 @@ public:
     void prepare(const DrawList& items);
 
     /// The picture under this mapping to pixels, apart from its shift. Only `area` of it is certain to be
-    /// there.
-    const Sprite& get(const Art& art, const Matrix& matrix, const QRect& area);
+    /// there. Many threads may ask at once.
+    Sprite get(const Art& art, const Matrix& matrix, const QRect& area);
     /// Whether that sprite is opaque all over the area.
     bool hides(const Art& art, const Matrix& matrix, const QRect& area);
 
@@ -51,7 +53,7 @@ private:
     RasterKey keyFor(const Art& art, const Matrix& matrix) const;
     PoseKey poseFor(const Art& art, const Matrix& matrix) const;
     Matrix scaleOf(const RasterKey& key) const;
-    void rasterise(const std::vector<RasterKey>& keys);
+    void rasterise(const std::vector<RasterKey>& keys, void (*run)(const Jobs&));
     void pose(const std::vector<Wanted>& wanted);
     void returnWhatWasLetGo();
 
@@ -59,8 +61,7 @@ private:
     SpriteCache<RasterKey> rasters_;
     SpriteCache<PoseKey> posed_;
     qsizetype rastersLetGo_ = 0;
-    /// The latest sprite that was posed only in part.
-    Sprite part_;
+    std::mutex mutex_;
 };
 
 }  // namespace engine
