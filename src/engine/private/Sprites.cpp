@@ -21,10 +21,10 @@ constexpr double poseBudgetInScreens = 0.75;
 /// A sprite is posed whole and kept, unless it is this many times larger than the part that shows.
 constexpr double wasteAllowed = 3;
 
-/// A picture is rendered in strips, so that even a small one is shared among a few cores. Each strip walks
+/// A picture is rendered in strips, so that even a small one is shared among several cores. Each strip walks
 /// the whole picture again, so they are never very small. Where they lie changes the smoothing a little,
 /// so that depends on the picture alone.
-constexpr int stripsAtLeast = 4;
+constexpr int stripsAtLeast = 8;
 constexpr int fewestStripPixels = 8000;
 constexpr int mostStripPixels = 120000;
 /// Posing goes in bands of this height. Qt would share a taller fill among threads, at a loss.
