@@ -21,12 +21,9 @@ constexpr double poseBudgetInScreens = 0.75;
 /// A sprite is posed whole and kept, unless it is this many times larger than the part that shows.
 constexpr double wasteAllowed = 3;
 
-/// A picture is rendered in strips, so that even a small one is shared among several cores. Each strip walks
-/// the whole picture again, so they are never very small. Where they lie changes the smoothing a little,
-/// so that depends on the picture alone.
-constexpr int stripsAtLeast = 8;
-constexpr int fewestStripPixels = 8000;
-constexpr int mostStripPixels = 120000;
+/// A large picture is rendered in strips of about this many pixels, one to a core. Where a strip ends, a
+/// dotted line may start its pattern afresh, so small pictures are rendered whole.
+constexpr int stripPixels = 120000;
 /// Posing goes in bands of this height. Qt would share a taller fill among threads, at a loss.
 constexpr int bandHeight = 64;
 /// Fewer pixels than this are posed before other threads would have woken.
@@ -40,12 +37,6 @@ int levelFor(double stageScale, double pixelsAtLevelZero) {
     const double octaves = std::log2(stageScale / stretchAllowed);
     const double wanted = octaves > 0 ? std::ceil(2 * octaves) : 2 * std::ceil(octaves);
     return static_cast<int>(wanted > smallest ? std::min(wanted, largest) : smallest);
-}
-
-int stripRows(QSize size) {
-    const int pixels =
-        std::clamp(size.width() * size.height() / stripsAtLeast, fewestStripPixels, mostStripPixels);
-    return pixels / std::max(size.width(), 1) + 1;
 }
 
 /// How much the mapping stretches in the direction in which it stretches most.
@@ -151,9 +142,9 @@ void Sprites::rasterise(const std::vector<RasterKey>& keys, void (*run)(const Jo
         const Art art{key.path, key.dye};
         const Matrix scale = scaleOf(key);
         Sprite& raster = rasters_.add(key, toQt(scale.map(art.box()).grown(-0.001)).toAlignedRect());
-        addStrips(jobs, raster, stripRows(raster.image.size()), [art, scale](QImage& strip, QPoint corner) {
-            render(art, scale.a, scale.d, corner, strip);
-        });
+        addStrips(
+            jobs, raster, stripPixels / std::max(raster.image.width(), 1) + 1,
+            [art, scale](QImage& strip, QPoint corner) { render(art, scale.a, scale.d, corner, strip); });
     }
     run(jobs);
     for (const RasterKey& key : keys) markIfOpaque(rasters_.find(key)->image);
