@@ -131,22 +131,22 @@ void Painter::paint(const DrawList& items, QImage& image, std::span<const QRect>
                               [](const QRect& area) { return area.width() * area.height(); });
     const int bandPixels = pixels < paintedAlone ? std::numeric_limits<int>::max() : bandPixelsFor(pixels);
     uchar* const bits = image.bits();
-    Jobs sideBySide;
-    Jobs here;
+    Jobs onAnyThread;
+    Jobs onThisThread;
     for (const QRect& area : areas) {
         const auto cover = opaqueCover(items, area);
         const Items shown = Items(items).subspan(cover.value_or(0));
         makeLayers(shown, area);
         for (const QRect& band : bandsOf(area, bandPixels)) {
-            (paintsOnAnyThread(shown, band) ? sideBySide : here).emplace_back([=, this, &image] {
+            (paintsOnAnyThread(shown, band) ? onAnyThread : onThisThread).emplace_back([=, this, &image] {
                 QImage view(bits, image.width(), image.height(), image.bytesPerLine(), image.format());
                 if (!cover) fill(view, band, background);
                 Pass(*this, view, {}, band).paint(shown);
             });
         }
     }
-    pixels < paintedAlone ? runHere(sideBySide) : runSideBySide(sideBySide);
-    runHere(here);
+    pixels < paintedAlone ? runHere(onAnyThread) : runSideBySide(onAnyThread);
+    runHere(onThisThread);
 }
 
 void Painter::makeLayers(Items items, const QRect& area) {
