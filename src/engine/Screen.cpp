@@ -65,7 +65,7 @@ struct Screen::State {
 
 Screen::Screen(int width, int height) {
     const Matrix stretch = Matrix::scaling(width / stageWidth, height / stageHeight);
-    QImage image = newImage({width, height});
+    QImage image = newImage({width, height}, Pages::own);
     image.reinterpretAsFormat(QImage::Format_RGB32);
     state_.reset(new State{std::move(image), stretch, {stretch.a, stretch.d}});
 }

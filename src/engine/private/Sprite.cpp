@@ -11,6 +11,7 @@ namespace {
 
 constexpr auto format = QImage::Format_ARGB32_Premultiplied;
 constexpr std::size_t hugePage = 2 << 20;
+constexpr std::size_t smallestOwnPages = 64 << 10;
 
 struct Mapping {
     void* start;
@@ -23,11 +24,13 @@ void unmap(void* info) {
 }
 
 /// Small sprites come and go by the megabyte in each frame. If the heap gave their pages back in between,
-/// fetching them again would cost more than the posing.
-bool keepFreedPages() {
+/// fetching them again would cost more than the posing. The threads that paint share two heaps: a heap for
+/// each would keep spare pages of its own, and as scenes came and went their sum would grow.
+bool shapeTheHeap() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, hugePage);
     mallopt(M_TRIM_THRESHOLD, 6 * hugePage);
+    mallopt(M_ARENA_MAX, 2);
 #endif
     return true;
 }
@@ -36,21 +39,23 @@ bool keepFreedPages() {
 
 // Touching a backdrop's two thousand small pages for the first time can take longer than painting it, and
 // such blocks would leave great holes in the heap. So large images get huge pages of their own.
-QImage newImage(QSize size) {
-    [[maybe_unused]] static const bool once = keepFreedPages();
+QImage newImage(QSize size, Pages pages) {
+    [[maybe_unused]] static const bool once = shapeTheHeap();
     const std::size_t bytes = sizeof(QRgb) * size.width() * size.height();
-    if (bytes < hugePage * 3 / 4) return {size, format};
+    const bool huge = bytes >= hugePage * 3 / 4;
+    if (!huge && (pages == Pages::shared || bytes < smallestOwnPages)) return {size, format};
 
-    const std::size_t used = (bytes + hugePage / 2) / hugePage * hugePage;
-    const std::size_t length = std::max(bytes, used) + hugePage;
+    const std::size_t alignment = huge ? hugePage : 1;
+    const std::size_t used = huge ? (bytes + hugePage / 2) / hugePage * hugePage : bytes;
+    const std::size_t length = std::max(bytes, used) + alignment - 1;
     void* const start = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (start == MAP_FAILED) return {size, format};
 
     void* pixels = start;
     std::size_t space = length;
-    std::align(hugePage, used, pixels, space);
+    std::align(alignment, used, pixels, space);
 #ifdef MADV_HUGEPAGE
-    madvise(pixels, used, MADV_HUGEPAGE);
+    if (huge) madvise(pixels, used, MADV_HUGEPAGE);
 #endif
     return {static_cast<uchar*>(pixels), size.width(), size.height(), format, unmap,
             new Mapping{start, length}};
@@ -70,7 +75,7 @@ void returnFreePages() {
 }
 
 QImage clearImage(QSize size) {
-    QImage image = newImage(size);
+    QImage image = newImage(size, Pages::shared);
     image.fill(Qt::transparent);
     return image;
 }

@@ -16,8 +16,17 @@ struct Sprite {
     QRect rect() const { return {corner, image.size()}; }
 };
 
+/// Where an image's pixels live. Large images always get huge pages of their own.
+enum class Pages {
+    /// The heap's, which keeps them when the image goes, ready for the next of about its size.
+    shared,
+    /// Unless the image is small, pages of its own, which go back to the system with it. For images that
+    /// are kept a while, such as a scene's rasters: the next scene's would seldom fit their holes.
+    own,
+};
+
 // Both are premultiplied; the pixels of the first are undefined.
-QImage newImage(QSize size);
+QImage newImage(QSize size, Pages pages);
 QImage clearImage(QSize size);
 /// Gives the pages that the heap holds unused back to the system.
 void returnFreePages();
@@ -27,7 +36,7 @@ void returnFreePages();
 template <class Key>
 class SpriteCache {
 public:
-    explicit SpriteCache(double bytes) : budget_(static_cast<qsizetype>(bytes)) {}
+    SpriteCache(double bytes, Pages pages) : budget_(static_cast<qsizetype>(bytes)), pages_(pages) {}
 
     void beginFrame() { ++frame_; }
 
@@ -45,7 +54,7 @@ public:
     Sprite& add(const Key& key, const QRect& rect) {
         bytes_ += qsizetype{4} * rect.width() * rect.height();
         trim();
-        const Sprite sprite{newImage(rect.size()), rect.topLeft()};
+        const Sprite sprite{newImage(rect.size(), pages_), rect.topLeft()};
         return entries_.emplace(key, Entry{sprite, frame_}).first->second.sprite;
     }
 
@@ -68,6 +77,7 @@ private:
 
     std::map<Key, Entry> entries_;
     qsizetype budget_;
+    Pages pages_;
     qsizetype bytes_ = 0;
     qsizetype letGo_ = 0;
     long frame_ = 0;

@@ -83,8 +83,8 @@ void addPosing(Jobs& jobs, const Sprite& raster, const Matrix& turn, Sprite& pos
 
 Sprites::Sprites(double screenScaleX, double screenScaleY)
     : screen_(Matrix::scaling(screenScaleX, screenScaleY)),
-      rasters_(rasterBudgetInScreens * bytesOf(screen_)),
-      posed_(poseBudgetInScreens * bytesOf(screen_)) {}
+      rasters_(rasterBudgetInScreens * bytesOf(screen_), Pages::own),
+      posed_(poseBudgetInScreens * bytesOf(screen_), Pages::shared) {}
 
 Sprites::RasterKey Sprites::keyFor(const Art& art, const Matrix& matrix) const {
     const Rect box = art.box();
@@ -126,9 +126,10 @@ void Sprites::prepare(const DrawList& items) {
     returnWhatWasLetGo();
 }
 
-// When a new scene has taken the place of the old, the old one's rasters are gone, but the heap would keep
-// their pages, and the next scene's sprites would seldom fit those holes exactly. So from scene to scene the
-// game would grow. Posed sprites come and go all the time, and would make this far too frequent.
+// When a new scene has taken the place of the old, the old one's rasters are gone. The large ones take their
+// pages with them, but the heap would keep those of the small ones and of all that was made beside them, and
+// the next scene's would seldom fit those holes exactly. So from scene to scene the game would grow. Posed
+// sprites come and go all the time, and would make this far too frequent.
 void Sprites::returnWhatWasLetGo() {
     rastersLetGo_ += rasters_.takeLetGo();
     if (rastersLetGo_ < bytesOf(screen_)) return;
@@ -176,7 +177,7 @@ Sprite Sprites::get(const Art& art, const Matrix& matrix, const QRect& area) {
         if (const Sprite* whole = posed_.find(pose)) return *whole;
     }
     Jobs jobs;
-    Sprite part{newImage(area.size()), area.topLeft()};
+    Sprite part{newImage(area.size(), Pages::shared), area.topLeft()};
     addPosing(jobs, raster, pose.matrix(), part);
     runHere(jobs);
     return part;
