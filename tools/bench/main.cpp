@@ -4,8 +4,6 @@
 #include <fstream>
 #include <iostream>
 
-#include <sys/resource.h>
-
 #include "bench/Replay.h"
 #include "bench/Script.h"
 #include "desktop/CommandLine.h"
@@ -16,10 +14,16 @@ QString program(const std::string& name) {
     return QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe").replace_filename(name));
 }
 
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
+/// The most that the process held since the last call. The mark is then set back, so that each call gives
+/// the peak of its own stretch of play.
+double peakMegabytesSinceLastCall() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line) && !line.starts_with("VmHWM:")) {
+    }
+    if (!line.starts_with("VmHWM:") || !(std::ofstream("/proc/self/clear_refs") << "5"))
+        throw std::runtime_error("the peak memory cannot be read and set back");
+    return std::stod(line.substr(line.find(':') + 1)) * 1024 / 1e6;
 }
 
 /// The real program, on the display if there is one. The median of five starts.
@@ -70,17 +74,20 @@ std::vector<Figure> measure(int rounds) {
         replay.frameTimes.reserve(static_cast<std::size_t>(rounds) * 20000);
         std::ifstream script(scratch.filePath("script").toStdString());
         std::vector<double> peaks;
-        while (replay.playRound(script)) peaks.push_back(peakMegabytes());
+        while (replay.playRound(script)) peaks.push_back(peakMegabytesSinceLastCall());
         const double copy = replay.copyFrameBuffer();
-        std::printf("%zu frames in %zu rounds; copying the frame buffer takes %.2f ms\n",
-                    replay.frameTimes.size(), peaks.size(), copy);
+        std::printf(
+            "%zu frames in %zu rounds; copying the frame buffer takes %.2f ms\npeak of each round, MB:",
+            replay.frameTimes.size(), peaks.size(), copy);
+        for (const double peak : peaks) std::printf(" %.1f", peak);
+        std::printf("\n");
         figures = {
             {"median frame", bench::percentile(replay.frameTimes, 0.5), 3 * copy, "ms"},
             {"99th-percentile frame", bench::percentile(replay.frameTimes, 0.99), 4, "ms"},
             {"worst frame (" + replay.slowestScreen + ")", bench::percentile(replay.frameTimes, 1), 33, "ms"},
             {"painted when nothing changes", static_cast<double>(replay.pixelsPaintedAtRest()), 0, "px"},
-            {"peak memory", peaks.back(), 150, "MB"},
-            {"its growth after the second round", 100 * (peaks.back() / peaks.at(1) - 1), 2, "%"},
+            {"peak memory", std::ranges::max(peaks), 150, "MB"},
+            {"growth, second round to last", 100 * (peaks.back() / peaks.at(1) - 1), 2, "%"},
         };
     }
     figures.push_back({"change of language", bench::Replay().changeLanguages(), 100, "ms"});
