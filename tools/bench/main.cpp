@@ -18,12 +18,14 @@ QString program(const std::string& name) {
 /// the peak of its own stretch of play.
 double peakMegabytesSinceLastCall() {
     std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line) && !line.starts_with("VmHWM:")) {
+    for (std::string line; std::getline(status, line);) {
+        if (!line.starts_with("VmHWM:")) continue;
+        std::ofstream reset("/proc/self/clear_refs");
+        reset << "5" << std::flush;
+        if (!reset) break;
+        return std::stod(line.substr(line.find(':') + 1)) * 1024 / 1e6;
     }
-    if (!line.starts_with("VmHWM:") || !(std::ofstream("/proc/self/clear_refs") << "5"))
-        throw std::runtime_error("the peak memory cannot be read and set back");
-    return std::stod(line.substr(line.find(':') + 1)) * 1024 / 1e6;
+    throw std::runtime_error("the peak memory cannot be read and set back");
 }
 
 /// The real program, on the display if there is one. The median of five starts.
