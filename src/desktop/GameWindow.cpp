@@ -1,7 +1,9 @@
 #include "desktop/GameWindow.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace desktop {
@@ -30,6 +32,22 @@ std::optional<engine::Key> gameKey(const QKeyEvent& event) {
                                       Qt::Key_VolumeUp, Qt::Key_VolumeDown, Qt::Key_VolumeMute};
     if (std::ranges::count(systemKeys, event.key()) > 0) return std::nullopt;
     return engine::Key::Other;
+}
+
+/// Ours are opaque, so they read the same in each of these.
+bool holdsOurPixels(QImage::Format format) {
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
+std::vector<engine::PixelRect> pixelsOf(const QRegion& region, qreal ratio) {
+    std::vector<engine::PixelRect> parts;
+    for (const QRect& rect : region) {
+        const QRect part =
+            QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio).toAlignedRect();
+        parts.push_back({part.x(), part.y(), part.width(), part.height()});
+    }
+    return parts;
 }
 
 }  // namespace
@@ -87,14 +105,22 @@ void GameWindow::refresh() {
     }
 }
 
-void GameWindow::paintEvent(QPaintEvent*) {
+void GameWindow::paintEvent(QPaintEvent* event) {
     const QSize pixels = size() * devicePixelRatio();
     if (!screen_ || QSize(screen_->width(), screen_->height()) != pixels) {
         screen_.emplace(pixels.width(), pixels.height()).paint(game_.stage);
     }
-    QImage picture(reinterpret_cast<const uchar*>(screen_->pixels()), pixels.width(), pixels.height(),
-                   QImage::Format_RGB32);
-    QPainter(this).drawImage(rect(), picture);
+    // Qt would copy the picture on this thread alone, which for a whole screen takes milliseconds. Where the
+    // window's buffer is an image like ours, the screen copies itself into it on all cores.
+    auto* buffer = dynamic_cast<QImage*>(backingStore()->paintDevice());
+    if (buffer && buffer->size() == pixels && holdsOurPixels(buffer->format())) {
+        screen_->copyTo(reinterpret_cast<std::uint32_t*>(buffer->bits()), buffer->bytesPerLine() / 4,
+                        pixelsOf(event->region(), devicePixelRatio()));
+    } else {
+        QImage picture(reinterpret_cast<const uchar*>(screen_->pixels()), pixels.width(), pixels.height(),
+                       QImage::Format_RGB32);
+        QPainter(this).drawImage(rect(), picture);
+    }
     if (afterFirstPicture) QTimer::singleShot(0, this, std::exchange(afterFirstPicture, nullptr));
 }
 

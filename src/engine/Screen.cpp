@@ -1,12 +1,18 @@
 #include "engine/Screen.h"
 
+#include <cstring>
 #include <unordered_map>
 
 #include "engine/private/Encode.h"
+#include "engine/private/Jobs.h"
 #include "engine/private/Painter.h"
 
 namespace engine {
 namespace {
+
+/// Fewer pixels than this are copied before other threads would have woken.
+constexpr long copiedAlone = 200000;
+constexpr int copiedInABand = 60000;
 
 /// Joins what overlaps, so that no pixel is painted twice.
 void addDamage(std::vector<QRect>& damage, QRect rect) {
@@ -94,6 +100,26 @@ int Screen::height() const {
 
 const std::uint32_t* Screen::pixels() const {
     return reinterpret_cast<const std::uint32_t*>(state_->image.constBits());
+}
+
+void Screen::copyTo(std::uint32_t* target, std::ptrdiff_t rowLength, std::span<const PixelRect> parts) const {
+    const QImage& image = state_->image;
+    Jobs jobs;
+    long pixels = 0;
+    for (const auto& [x, y, width, height] : parts) {
+        const QRect part = QRect(x, y, width, height) & image.rect();
+        for (const QRect& band : bandsOf(part, copiedInABand)) {
+            jobs.emplace_back([&image, target, rowLength, band] {
+                for (int row = band.top(); row <= band.bottom(); ++row) {
+                    const auto* from = reinterpret_cast<const std::uint32_t*>(image.constScanLine(row));
+                    std::memcpy(target + row * rowLength + band.x(), from + band.x(),
+                                band.width() * sizeof(std::uint32_t));
+                }
+            });
+        }
+        pixels += static_cast<long>(part.width()) * part.height();
+    }
+    pixels < copiedAlone ? runHere(jobs) : runSideBySide(jobs);
 }
 
 std::string Screen::toPng() const {

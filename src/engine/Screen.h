@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/Node.h"
@@ -25,6 +26,9 @@ public:
     int height() const;
     /// Rows of 0xFFRRGGBB, top first, without gaps.
     const std::uint32_t* pixels() const;
+    /// Copies the parts into a buffer of the same size whose rows are `rowLength` pixels apart. A whole
+    /// screen is more than one core moves in a few milliseconds, so large parts are shared among all of them.
+    void copyTo(std::uint32_t* target, std::ptrdiff_t rowLength, std::span<const PixelRect> parts) const;
     std::string toPng() const;
 
 private:

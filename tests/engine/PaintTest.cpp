@@ -75,6 +75,34 @@ TEST(Painting, RepaintingWhatChangedGivesTheSamePictureAsPaintingAfresh) {
     }
 }
 
+TEST(Painting, ACopyTakesThePartsAndLeavesTheRestOfItsTarget) {
+    players::Player game;
+    Timeline t;
+    t.add(sheet(stageRect, 0x336699));
+    t.add(group({egg})).at(500, 400).scale(3);
+    game.stage().emplace<Clip>(t);
+    Screen screen(960, 540);
+    screen.paint(game.stage());
+
+    // Rows wider than the screen's; the bottom half is large enough to be shared among threads, and the last
+    // part reaches past the right edge.
+    constexpr int rowLength = 1000;
+    constexpr std::uint32_t untouched = 0x12345678;
+    std::vector<std::uint32_t> target(rowLength * 540, untouched);
+    const PixelRect parts[] = {{5, 5, 20, 10}, {0, 270, 960, 270}, {900, 0, 200, 50}};
+    screen.copyTo(target.data(), rowLength, parts);
+
+    for (int y = 0; y < 540; ++y) {
+        for (int x = 0; x < rowLength; ++x) {
+            const bool inAPart = std::ranges::any_of(parts, [&](const PixelRect& r) {
+                return x >= r.x && x < std::min(r.x + r.width, 960) && y >= r.y && y < r.y + r.height;
+            });
+            const std::uint32_t wanted = inAPart ? screen.pixels()[y * 960 + x] : untouched;
+            ASSERT_EQ(target[y * rowLength + x], wanted) << x << ", " << y;
+        }
+    }
+}
+
 TEST(Painting, EffectsChangeThePixelsTheyShould) {
     players::Player game;
     Timeline t;

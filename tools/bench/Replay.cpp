@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <istream>
+#include <numeric>
 #include <sstream>
 #include <utility>
 
@@ -71,14 +72,11 @@ void Replay::frame() {
 }
 
 long Replay::present() {
-    long pixels = 0;
-    for (const auto& part : screen_.paint(engine::stage())) {
-        for (int y = part.y; y < part.y + part.height; ++y) {
-            std::copy_n(screen_.pixels() + y * width + part.x, part.width, &window_[y * width + part.x]);
-        }
-        pixels += part.width * part.height;
-    }
-    return pixels;
+    const std::vector<engine::PixelRect> parts = screen_.paint(engine::stage());
+    screen_.copyTo(window_.data(), width, parts);
+    return std::transform_reduce(
+        parts.begin(), parts.end(), 0L, std::plus{},
+        [](const engine::PixelRect& part) { return long{part.width} * part.height; });
 }
 
 double Replay::changeLanguages() {

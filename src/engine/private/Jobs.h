@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <functional>
 #include <vector>
 
@@ -12,5 +13,8 @@ void runHere(const Jobs& jobs);
 int sideBySide();
 /// Shares the jobs among all cores and returns when they are done.
 void runSideBySide(const Jobs& jobs);
+
+/// Cuts an area into bands of whole rows, each of about so many pixels, to be worked on side by side.
+std::vector<QRect> bandsOf(const QRect& area, int pixels);
 
 }  // namespace engine

@@ -19,15 +19,6 @@ int bandPixelsFor(double pixels) {
     return static_cast<int>(std::max(pixels / (bandsToACore * sideBySide()), fewestBandPixels));
 }
 
-std::vector<QRect> bandsOf(const QRect& area, int pixels) {
-    // A band is never taller than the area, so that stepping past its bottom cannot overflow.
-    const int rows = std::clamp(pixels / std::max(area.width(), 1), 1, std::max(area.height(), 1));
-    std::vector<QRect> bands;
-    for (int top = area.top(); top <= area.bottom(); top += rows)
-        bands.emplace_back(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top));
-    return bands;
-}
-
 void fill(QImage& image, const QRect& area, QColor color) {
     for (int y = area.top(); y <= area.bottom(); ++y) {
         std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)) + area.x(), area.width(),
