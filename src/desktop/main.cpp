@@ -7,6 +7,7 @@
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopSystem.h"
 #include "desktop/GameWindow.h"
+#include "desktop/Heap.h"
 #include "desktop/LeakRules.h"
 #include "desktop/SdlAudio.h"
 #include "shell/Game.h"
@@ -35,6 +36,7 @@ void watchNetwork(engine::Runtime& game, QObject& lifetime) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    desktop::shapeTheHeap(argv);
     const desktop::CommandLine line("cake-kitchen", "A cake-cooking game for young children.",
                                     {{"windowed", "Play in a window instead of on the full screen."},
                                      {"verbose", "Write the debug log to standard error."}},

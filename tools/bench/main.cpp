@@ -7,6 +7,7 @@
 #include "bench/Replay.h"
 #include "bench/Script.h"
 #include "desktop/CommandLine.h"
+#include "desktop/Heap.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ int report(const std::vector<Figure>& figures) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    desktop::shapeTheHeap(argv);  // as the game does
     const desktop::CommandLine line("kitchen-bench",
                                     "Plays all three modes at 1920 x 1080 and prints speed and memory.",
                                     {{"rounds", "How often to play them; at least 2.", "N", "10"},

@@ -23,24 +23,11 @@ void unmap(void* info) {
     munmap(mapping->start, mapping->length);
 }
 
-/// Small sprites come and go by the megabyte in each frame. If the heap gave their pages back in between,
-/// fetching them again would cost more than the posing. The threads that paint share two heaps: a heap for
-/// each would keep spare pages of its own, and as scenes came and went their sum would grow.
-bool shapeTheHeap() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, hugePage);
-    mallopt(M_TRIM_THRESHOLD, 6 * hugePage);
-    mallopt(M_ARENA_MAX, 2);
-#endif
-    return true;
-}
-
 }  // namespace
 
 // Touching a backdrop's two thousand small pages for the first time can take longer than painting it, and
 // such blocks would leave great holes in the heap. So large images get huge pages of their own.
 QImage newImage(QSize size, Pages pages) {
-    [[maybe_unused]] static const bool once = shapeTheHeap();
     const std::size_t bytes = sizeof(QRgb) * size.width() * size.height();
     const bool huge = bytes >= hugePage * 3 / 4;
     if (!huge && (pages == Pages::shared || bytes < smallestOwnPages)) return {size, format};
