@@ -52,12 +52,12 @@ void shapeTheHeap([[maybe_unused]] char** argv) {
         restartWithoutThreadCaches(argv);
     }
     // Small sprites come and go by the megabyte in each frame. If the heap gave their pages back in between,
-    // fetching them again would cost more than the posing. The threads that paint share two heaps: a heap for
-    // each would keep spare pages of its own, and as scenes came and went their sum would grow.
+    // fetching them again would cost more than the posing. Each thread that paints keeps a heap of its own:
+    // sharing fewer among them made them wait for each other, and pictures were rasterised at a third of the
+    // speed.
     constexpr int megabyte = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, 2 * megabyte);
     mallopt(M_TRIM_THRESHOLD, 12 * megabyte);
-    mallopt(M_ARENA_MAX, 2);
 #endif
 }
 
