@@ -2,6 +2,7 @@
 
 #include <QSemaphore>
 #include <QThreadPool>
+#include <algorithm>
 #include <atomic>
 
 namespace engine {
