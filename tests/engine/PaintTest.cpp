@@ -1,3 +1,6 @@
+#include <QPainter>
+#include <QSvgRenderer>
+
 #include <gmock/gmock.h>
 
 #include "engine/Assets.h"
@@ -15,14 +18,18 @@ std::uint32_t pixelAt(const Screen& screen, int x, int y) {
     return screen.pixels()[y * screen.width() + x] & 0xFFFFFF;
 }
 
+/// In how many of their colour channels two pixels differ by more than the tolerance.
+int channelsApart(std::uint32_t a, std::uint32_t b, int tolerance) {
+    int count = 0;
+    for (const int shift : {0, 8, 16})
+        count += std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > tolerance;
+    return count;
+}
+
 /// Smoothing may round differently at the edge of a repainted part.
 int visibleDifferences(const Screen& a, const Screen& b) {
     int count = 0;
-    for (int i = 0; i < a.width() * a.height(); ++i) {
-        for (const int shift : {0, 8, 16}) {
-            count += std::abs(int(a.pixels()[i] >> shift & 0xFF) - int(b.pixels()[i] >> shift & 0xFF)) > 24;
-        }
-    }
+    for (int i = 0; i < a.width() * a.height(); ++i) count += channelsApart(a.pixels()[i], b.pixels()[i], 24);
     return count;
 }
 
@@ -145,6 +152,35 @@ TEST(Bitmaps, OnlyWholePngAndJpegFilesOfSaneSizeDecode) {
          {std::string(), red.toPng().substr(0, 40), std::string(*asset("art/" + egg.path + ".svg")),
           Bitmap(5000, 1, 0).toPng()}) {
         EXPECT_FALSE(Bitmap::decode(bad));
+    }
+}
+
+// Large pictures are rendered in strips side by side, unless that would move the dashes of a curve.
+TEST(Pictures, ThoseRenderedInStripsLookAsIfRenderedWhole) {
+    constexpr int scale = 2;
+    for (const char* name : {"stepgame/tower/filling", "stepgame/curtain", "recipes/plates/lace"}) {
+        players::Player game;
+        const Art picture = art(name);
+        const Rect box = picture.box();
+        Timeline t;
+        t.add(picture).at(-box.x, -box.y);
+        game.stage().emplace<Clip>(t);
+        Screen screen(scale * stageWidth, scale * stageHeight);
+        screen.paint(game.stage());
+
+        QImage whole(scale * box.width, scale * box.height, QImage::Format_RGB32);
+        whole.fill(Qt::white);
+        QPainter painter(&whole);
+        const std::string_view file = *asset("art/" + std::string(name) + ".svg");
+        QSvgRenderer renderer(QByteArray(file.data(), static_cast<qsizetype>(file.size())));
+        renderer.render(&painter, whole.rect());
+        // Blending onto white at once or later rounds differently.
+        int differences = 0;
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x)
+                differences += channelsApart(pixelAt(screen, x, y), whole.pixel(x, y), 2);
+        }
+        EXPECT_EQ(differences, 0) << name;
     }
 }
 

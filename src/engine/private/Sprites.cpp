@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <cmath>
+#include <functional>
+#include <numeric>
 
 #include "engine/private/Jobs.h"
 #include "engine/private/Qt.h"
@@ -21,9 +23,10 @@ constexpr double poseBudgetInScreens = 0.75;
 /// A sprite is posed whole and kept, unless it is this many times larger than the part that shows.
 constexpr double wasteAllowed = 3;
 
-/// A large picture is rendered in strips of about this many pixels, one to a core. Where a strip ends, a
-/// dotted line may start its pattern afresh, so small pictures are rendered whole.
-constexpr int stripPixels = 120000;
+/// Pictures are rendered in strips of at most this many pixels, side by side. Where cores would otherwise
+/// wait, the strips are thinner, but not below the fewest: each strip reads all of its picture.
+constexpr double stripPixels = 120000;
+constexpr double fewestStripPixels = 30000;
 /// Posing goes in bands of this height. Qt would share a taller fill among threads, at a loss.
 constexpr int bandHeight = 64;
 /// Fewer pixels than this are posed before other threads would have woken.
@@ -138,17 +141,36 @@ void Sprites::returnWhatWasLetGo() {
 }
 
 void Sprites::rasterise(const std::vector<RasterKey>& keys, void (*run)(const Jobs&)) {
+    struct Planned {
+        RasterKey key;
+        QRect rect;
+        double pixels() const { return double(rect.width()) * rect.height(); }
+    };
+    std::vector<Planned> planned;
+    for (const RasterKey& key : keys)
+        planned.push_back(
+            {key, toQt(scaleOf(key).map(Art{key.path, key.dye}.box()).grown(-0.001)).toAlignedRect()});
+    // The largest first, so that the last job to end is a short one.
+    std::ranges::sort(planned, std::greater{}, &Planned::pixels);
+    const double pixels = std::transform_reduce(planned.begin(), planned.end(), 0.0, std::plus{},
+                                                std::mem_fn(&Planned::pixels));
+    // Cores that would wait while one of them renders a large picture take a piece of it instead.
+    const double strip =
+        std::clamp(run == runHere ? pixels : pixels / sideBySide(), fewestStripPixels, stripPixels);
     Jobs jobs;
-    for (const RasterKey& key : keys) {
+    std::vector<Sprite*> rasters;
+    for (const auto& [key, rect] : planned) {
         const Art art{key.path, key.dye};
         const Matrix scale = scaleOf(key);
-        Sprite& raster = rasters_.add(key, toQt(scale.map(art.box()).grown(-0.001)).toAlignedRect());
-        addStrips(
-            jobs, raster, stripPixels / std::max(raster.image.width(), 1) + 1,
-            [art, scale](QImage& strip, QPoint corner) { render(art, scale.a, scale.d, corner, strip); });
+        Sprite& raster = *rasters.emplace_back(&rasters_.add(key, rect));
+        const int rows =
+            art.hasDashedCurves() ? rect.height() : static_cast<int>(strip) / std::max(rect.width(), 1) + 1;
+        addStrips(jobs, raster, rows, [art, scale](QImage& strip, QPoint corner) {
+            render(art, scale.a, scale.d, corner, strip);
+        });
     }
     run(jobs);
-    for (const RasterKey& key : keys) markIfOpaque(rasters_.find(key)->image);
+    for (Sprite* raster : rasters) markIfOpaque(raster->image);
 }
 
 void Sprites::pose(const std::vector<Wanted>& wanted) {
