@@ -1,7 +1,6 @@
 #include "engine/Art.h"
 
 #include <QPainter>
-#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <bitset>
@@ -50,25 +49,6 @@ Rect readViewBox(const std::string& path) {
     return {0, 0, xml.attributes().value("width").toDouble(), xml.attributes().value("height").toDouble()};
 }
 
-// Qt skips the dashes of a line that lie outside the image it paints, as when that is a strip of a larger
-// picture. Where it skips part of a curve it counts another length, and the dashes beyond move. A group or a
-// reused shape may hold curves.
-bool readDashedCurves(const std::string& path) {
-    static const QRegularExpression curveCommand("[AaCcQqSsTt]");
-    QXmlStreamReader xml(fileOf(path));
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        const QXmlStreamAttributes attributes = xml.attributes();
-        if (!attributes.hasAttribute("stroke-dasharray")) continue;
-        const QStringView name = xml.name();
-        const bool straight = name == u"line" || name == u"polyline" || name == u"polygon" ||
-                              (name == u"rect" && !attributes.hasAttribute("rx")) ||
-                              (name == u"path" && !attributes.value("d").contains(curveCommand));
-        if (!straight) return true;
-    }
-    return false;
-}
-
 using Tile = std::bitset<tileSide * tileSide>;
 using TileKey = std::tuple<std::string, int, int>;
 
@@ -96,10 +76,6 @@ const auto& remembered(const Key& key) {
 
 Rect Art::box() const {
     return remembered<readViewBox>(path);
-}
-
-bool Art::hasDashedCurves() const {
-    return remembered<readDashedCurves>(path);
 }
 
 bool Art::covers(Point point) const {

@@ -17,8 +17,6 @@ struct Art {
     Rect box() const;
     /// Whether the picture has paint at this point.
     bool covers(Point point) const;
-    /// Whether it has dashed curves, which only keep their pattern when the picture is rendered whole.
-    bool hasDashedCurves() const;
 
     bool operator==(const Art&) const = default;
 };

@@ -1,5 +1,6 @@
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include <gmock/gmock.h>
 
@@ -155,7 +156,6 @@ TEST(Bitmaps, OnlyWholePngAndJpegFilesOfSaneSizeDecode) {
     }
 }
 
-// Large pictures are rendered in strips side by side, unless that would move the dashes of a curve.
 TEST(Pictures, ThoseRenderedInStripsLookAsIfRenderedWhole) {
     constexpr int scale = 2;
     for (const char* name : {"stepgame/tower/filling", "stepgame/curtain", "recipes/plates/lace"}) {
@@ -197,9 +197,15 @@ TEST(Pictures, EveryOneDrawsSomethingAndAvoidsWhatTheRendererGetsWrong) {
         EXPECT_TRUE(bitmap.toPng() != Bitmap(48, 48, 0x123456).toPng()) << file;
 
         if (file.starts_with("art/flags/")) continue;
-        for (const char* unsupported : {"clip-path", "<mask", "<filter", "rgba(", "<text", "<image"}) {
-            EXPECT_EQ(asset(file)->find(unsupported), std::string_view::npos)
-                << file << " uses " << unsupported;
+        const std::string_view svg = *asset(file);
+        QXmlStreamReader xml(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
+        while (!xml.atEnd()) xml.readNext();
+        EXPECT_FALSE(xml.hasError()) << file << ": " << xml.errorString().toStdString();
+        // Qt can lose the step of a dashed line in a strip of its picture, so dashes are drawn as short
+        // lines.
+        for (const char* unsupported :
+             {"clip-path", "<mask", "<filter", "rgba(", "<text", "<image", "stroke-dasharray"}) {
+            EXPECT_EQ(svg.find(unsupported), std::string_view::npos) << file << " uses " << unsupported;
         }
     }
 }

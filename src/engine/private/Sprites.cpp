@@ -163,8 +163,7 @@ void Sprites::rasterise(const std::vector<RasterKey>& keys, void (*run)(const Jo
         const Art art{key.path, key.dye};
         const Matrix scale = scaleOf(key);
         Sprite& raster = *rasters.emplace_back(&rasters_.add(key, rect));
-        const int rows =
-            art.hasDashedCurves() ? rect.height() : static_cast<int>(strip) / std::max(rect.width(), 1) + 1;
+        const int rows = static_cast<int>(strip) / std::max(rect.width(), 1) + 1;
         addStrips(jobs, raster, rows, [art, scale](QImage& strip, QPoint corner) {
             render(art, scale.a, scale.d, corner, strip);
         });
