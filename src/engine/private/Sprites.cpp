@@ -124,8 +124,17 @@ void Sprites::prepare(const DrawList& items) {
             missing.push_back(pose.raster);
         if (pose.turned() && !posed_.find(pose)) unposed.push_back({pose, item.bounds.size()});
     }
-    rasterise(missing, runSideBySide);
-    pose(unposed);
+    // Rasters made before can be posed while the new ones are made.
+    const auto waiting = std::ranges::stable_partition(
+        unposed, [&](const Wanted& wanted) { return std::ranges::count(missing, wanted.key.raster) == 0; });
+    const std::vector<Wanted> later(waiting.begin(), waiting.end());
+    unposed.erase(waiting.begin(), waiting.end());
+    if (missing.empty()) {
+        pose(unposed);
+    } else {
+        rasterise(missing, runSideBySide, posing(unposed).jobs);
+        pose(later);
+    }
     returnWhatWasLetGo();
 }
 
@@ -140,7 +149,7 @@ void Sprites::returnWhatWasLetGo() {
     returnFreePages();
 }
 
-void Sprites::rasterise(const std::vector<RasterKey>& keys, void (*run)(const Jobs&)) {
+void Sprites::rasterise(const std::vector<RasterKey>& keys, void (*run)(const Jobs&), Jobs alongside) {
     struct Planned {
         RasterKey key;
         QRect rect;
@@ -168,11 +177,17 @@ void Sprites::rasterise(const std::vector<RasterKey>& keys, void (*run)(const Jo
             render(art, scale.a, scale.d, corner, strip);
         });
     }
+    std::ranges::move(alongside, std::back_inserter(jobs));
     run(jobs);
     for (Sprite* raster : rasters) markIfOpaque(raster->image);
 }
 
 void Sprites::pose(const std::vector<Wanted>& wanted) {
+    const auto [jobs, pixels] = posing(wanted);
+    pixels < posedAlone ? runHere(jobs) : runSideBySide(jobs);
+}
+
+Sprites::Posing Sprites::posing(const std::vector<Wanted>& wanted) {
     Jobs jobs;
     double pixels = 0;
     for (const auto& [key, showing] : wanted) {
@@ -183,7 +198,7 @@ void Sprites::pose(const std::vector<Wanted>& wanted) {
         addPosing(jobs, raster, key.matrix(), posed_.add(key, whole.toAlignedRect()));
         pixels += size;
     }
-    pixels < posedAlone ? runHere(jobs) : runSideBySide(jobs);
+    return {jobs, pixels};
 }
 
 Sprite Sprites::get(const Art& art, const Matrix& matrix, const QRect& area) {

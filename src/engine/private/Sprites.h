@@ -53,8 +53,14 @@ private:
     RasterKey keyFor(const Art& art, const Matrix& matrix) const;
     PoseKey poseFor(const Art& art, const Matrix& matrix) const;
     Matrix scaleOf(const RasterKey& key) const;
-    void rasterise(const std::vector<RasterKey>& keys, void (*run)(const Jobs&));
+    /// Runs the jobs `alongside` with those that make the rasters.
+    void rasterise(const std::vector<RasterKey>& keys, void (*run)(const Jobs&), Jobs alongside = {});
     void pose(const std::vector<Wanted>& wanted);
+    struct Posing {
+        Jobs jobs;
+        double pixels;
+    };
+    Posing posing(const std::vector<Wanted>& wanted);
     void returnWhatWasLetGo();
 
     Matrix screen_;
