@@ -156,6 +156,7 @@ TEST(Bitmaps, OnlyWholePngAndJpegFilesOfSaneSizeDecode) {
     }
 }
 
+// Large pictures are rendered in strips side by side. Where one strip meets the next, nothing may show.
 TEST(Pictures, ThoseRenderedInStripsLookAsIfRenderedWhole) {
     constexpr int scale = 2;
     for (const char* name : {"stepgame/tower/filling", "stepgame/curtain", "recipes/plates/lace"}) {

@@ -164,7 +164,7 @@ void Sprites::rasterise(const std::vector<RasterKey>& keys, void (*run)(const Jo
     const double pixels = std::transform_reduce(planned.begin(), planned.end(), 0.0, std::plus{},
                                                 std::mem_fn(&Planned::pixels));
     // Cores that would wait while one of them renders a large picture take a piece of it instead.
-    const double strip =
+    const double stripSize =
         std::clamp(run == runHere ? pixels : pixels / sideBySide(), fewestStripPixels, stripPixels);
     Jobs jobs;
     std::vector<Sprite*> rasters;
@@ -172,7 +172,7 @@ void Sprites::rasterise(const std::vector<RasterKey>& keys, void (*run)(const Jo
         const Art art{key.path, key.dye};
         const Matrix scale = scaleOf(key);
         Sprite& raster = *rasters.emplace_back(&rasters_.add(key, rect));
-        const int rows = static_cast<int>(strip) / std::max(rect.width(), 1) + 1;
+        const int rows = static_cast<int>(stripSize) / std::max(rect.width(), 1) + 1;
         addStrips(jobs, raster, rows, [art, scale](QImage& strip, QPoint corner) {
             render(art, scale.a, scale.d, corner, strip);
         });
