@@ -52,6 +52,11 @@ TEST(Painting, RepaintingWhatChangedGivesTheSamePictureAsPaintingAfresh) {
         {"raise", [&] { a.raise(); }},
         {"lower", [&] { clip.child("c").setDepth(1); }},
         {"turn", [&] { a.setRotation(40); }},
+        // Drawn turned in the fresh screen, posed once and kept in this one.
+        {"move while turned",
+         [&] {
+             a.setPosition({350, 330});
+         }},
         {"fade", [&] { a.setAlpha(0.5); }},
         {"crop",
          [&] {

@@ -59,8 +59,17 @@ public:
         const QPoint shift = shiftOf(matrix);
         const QRect wanted = pixelsOf(matrix.map(art.box()), area_).translated(-shift);
         if (wanted.isEmpty()) return;
-        const Sprite sprite = owner_.sprites_.get(art, matrix, wanted);
-        painter_.drawImage(sprite.corner + shift - corner_, sprite.image);
+        const auto [sprite, turn] = owner_.sprites_.get(art, matrix);
+        if (!turn) {
+            painter_.drawImage(sprite.corner + shift - corner_, sprite.image);
+            return;
+        }
+        painter_.save();
+        painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter_.setTransform(toQt(*turn) *
+                              QTransform::fromTranslate(shift.x() - corner_.x(), shift.y() - corner_.y()));
+        painter_.drawImage(sprite.corner, sprite.image);
+        painter_.restore();
     }
 
 private:

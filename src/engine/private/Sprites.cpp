@@ -20,7 +20,8 @@ constexpr double longestSide = 4096;
 constexpr double rasterBudgetInScreens = 3;
 constexpr double poseBudgetInScreens = 0.75;
 
-/// A sprite is posed whole and kept, unless it is this many times larger than the part that shows.
+/// A sprite that is wanted in the same pose two frames running is posed whole and kept, unless it is this
+/// many times larger than the part that shows.
 constexpr double wasteAllowed = 3;
 
 /// Pictures are rendered in strips of at most this many pixels, side by side. Where cores would otherwise
@@ -116,14 +117,19 @@ void Sprites::prepare(const DrawList& items) {
     posed_.beginFrame();
     std::vector<RasterKey> missing;
     std::vector<Wanted> unposed;
+    std::set<PoseKey> turned;
     // All that is still wanted is marked first, so that making room lets none of it go.
     for (const DrawItem& item : items) {
         if (!item.art) continue;
         const PoseKey pose = poseFor(*item.art, item.look.matrix);
         if (!rasters_.find(pose.raster) && std::ranges::count(missing, pose.raster) == 0)
             missing.push_back(pose.raster);
-        if (pose.turned() && !posed_.find(pose)) unposed.push_back({pose, item.bounds.size()});
+        if (!pose.turned()) continue;
+        // What turns or grows from frame to frame would be posed only to be drawn once: it is drawn turned.
+        if (!posed_.find(pose) && turnedBefore_.contains(pose)) unposed.push_back({pose, item.bounds.size()});
+        turned.insert(pose);
     }
+    turnedBefore_ = std::move(turned);
     // Rasters made before can be posed while the new ones are made.
     const auto waiting = std::ranges::stable_partition(
         unposed, [&](const Wanted& wanted) { return std::ranges::count(missing, wanted.key.raster) == 0; });
@@ -201,22 +207,14 @@ Sprites::Posing Sprites::posing(const std::vector<Wanted>& wanted) {
     return {jobs, pixels};
 }
 
-Sprite Sprites::get(const Art& art, const Matrix& matrix, const QRect& area) {
+Sprites::Drawable Sprites::get(const Art& art, const Matrix& matrix) {
     const PoseKey pose = poseFor(art, matrix);
-    Sprite raster;
-    {
-        const std::lock_guard lock(mutex_);
-        // Other threads may be waiting for this one, and could not take a share.
-        if (!rasters_.find(pose.raster)) rasterise({pose.raster}, runHere);
-        raster = *rasters_.find(pose.raster);
-        if (!pose.turned()) return raster;
-        if (const Sprite* whole = posed_.find(pose)) return *whole;
-    }
-    Jobs jobs;
-    Sprite part{newImage(area.size(), Pages::shared), area.topLeft()};
-    addPosing(jobs, raster, pose.matrix(), part);
-    runHere(jobs);
-    return part;
+    const std::lock_guard lock(mutex_);
+    // Other threads may be waiting for this one, and could not take a share.
+    if (!rasters_.find(pose.raster)) rasterise({pose.raster}, runHere);
+    if (!pose.turned()) return {*rasters_.find(pose.raster), std::nullopt};
+    if (const Sprite* whole = posed_.find(pose)) return {*whole, std::nullopt};
+    return {*rasters_.find(pose.raster), pose.matrix()};
 }
 
 bool Sprites::hides(const Art& art, const Matrix& matrix, const QRect& area) {

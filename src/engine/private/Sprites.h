@@ -2,6 +2,8 @@
 
 #include <array>
 #include <mutex>
+#include <optional>
+#include <set>
 
 #include "engine/private/DrawList.h"
 #include "engine/private/Jobs.h"
@@ -19,9 +21,13 @@ public:
     /// Begins a frame, and makes the sprites that it lacks, on all cores if they are many.
     void prepare(const DrawList& items);
 
-    /// The picture under this mapping to pixels, apart from its shift. Only `area` of it is certain to be
-    /// there. Many threads may ask at once.
-    Sprite get(const Art& art, const Matrix& matrix, const QRect& area);
+    /// The picture under this mapping to pixels, apart from its shift: a sprite, and what is left to do to it
+    /// as it is drawn. Many threads may ask at once.
+    struct Drawable {
+        Sprite sprite;
+        std::optional<Matrix> turn;
+    };
+    Drawable get(const Art& art, const Matrix& matrix);
     /// Whether that sprite is opaque all over the area.
     bool hides(const Art& art, const Matrix& matrix, const QRect& area);
 
@@ -66,6 +72,8 @@ private:
     Matrix screen_;
     SpriteCache<RasterKey> rasters_;
     SpriteCache<PoseKey> posed_;
+    /// Those that the last frame asked for.
+    std::set<PoseKey> turnedBefore_;
     qsizetype rastersLetGo_ = 0;
     std::mutex mutex_;
 };
