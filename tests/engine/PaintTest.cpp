@@ -136,6 +136,25 @@ TEST(Painting, EffectsChangeThePixelsTheyShould) {
     EXPECT_EQ(pixelAt(screen, 802 + int(egg.box().x), 402 + int(egg.box().y)), 0x000000);
 }
 
+TEST(Painting, AGlowIsTheSameAroundALargeGroupAsAroundASmallOne) {
+    // A large group's glow is worked out in bands, side by side.
+    players::Player game;
+    Timeline t;
+    t.add(sheet(stageRect, 0x000000));
+    const auto glowing = [](Node& node) { node.glow = Glow{0xFF0000, 20, 4}; };
+    const Symbol square = sheet({0, 0, 40, 40}, 0xFFFFFF);
+    t.add(group({square})).at(100, 100).setUp(glowing);
+    t.add(group({square, sheet({560, 0, 40, 40}, 0xFFFFFF), sheet({0, 560, 40, 40}, 0xFFFFFF)}))
+        .at(500, 100)
+        .setUp(glowing);
+    game.stage().emplace<Clip>(t);
+    const Screen& screen = game.paint();
+    for (int y = 60; y < 180; ++y) {
+        for (int x = 60; x < 180; ++x)
+            ASSERT_EQ(pixelAt(screen, x, y), pixelAt(screen, x + 400, y)) << x << ", " << y;
+    }
+}
+
 TEST(Bitmaps, TheDifferenceOfTwoSolidShapesShowsWhereTheyOverlap) {
     players::Player game;
     const auto left = sheet({0, 0, 30, 20}, 0x123456, 1).create();

@@ -1,13 +1,20 @@
 #include "engine/private/Effects.h"
 
 #include <array>
+#include <climits>
 #include <span>
 #include <vector>
 
+#include "engine/private/Jobs.h"
 #include "engine/private/Qt.h"
 
 namespace engine {
 namespace {
+
+/// Fewer pixels than this glow before other threads would have woken.
+constexpr double glowedAlone = 20000;
+/// A band reads some rows beyond itself.
+constexpr double fewestGlowPixels = 8000;
 
 std::span<QRgb> pixelsOf(QImage& image) {
     return {reinterpret_cast<QRgb*>(image.bits()), static_cast<std::size_t>(image.width() * image.height())};
@@ -22,9 +29,8 @@ std::array<int, 256> channelTable(double multiplier, double offset) {
     return table;
 }
 
-/// Blurs the rows and swaps the axes, so that two calls blur both ways.
-std::vector<int> blurAndTurn(const std::vector<int>& values, int width, int height, int reach) {
-    std::vector<int> turned(values.size());
+/// Blurs the rows into `turned` with the axes swapped, so that two calls blur both ways.
+void blurAndTurn(const std::vector<int>& values, std::vector<int>& turned, int width, int height, int reach) {
     const int share = 0x10000 / (2 * reach + 1) + 1;
     for (int y = 0; y < height; ++y) {
         const int* row = &values[y * width];
@@ -35,7 +41,28 @@ std::vector<int> blurAndTurn(const std::vector<int>& values, int width, int heig
             if (x >= 0) turned[x * height + y] = std::min(sum * share >> 16, 255);
         }
     }
-    return turned;
+}
+
+/// Adds the glow to the rows from `top` to `bottom`. Of the image's `alphas` it reads only as many rows
+/// beyond them as the blur reaches, so bands of the image give what the whole would.
+void addGlowToRows(QImage& image, const std::vector<int>& alphas, const Glow& glow, int reach, int top,
+                   int bottom) {
+    const int width = image.width();
+    const int from = std::max(top - 2 * reach, 0);
+    const int rows = std::min(bottom + 2 * reach, image.height()) - from;
+    const auto pixels = pixelsOf(image).subspan(std::size_t(from) * width, std::size_t(rows) * width);
+    const auto first = alphas.begin() + std::ptrdiff_t(from) * width;
+    std::vector<int> halo(first, first + std::ptrdiff_t(rows) * width);
+    std::vector<int> turned(pixels.size());
+    for (int pass = 0; pass < 2; ++pass) {
+        blurAndTurn(halo, turned, width, rows, reach);
+        blurAndTurn(turned, halo, rows, width, reach);
+    }
+    const auto strength = channelTable(glow.strength, 0);
+    for (std::size_t i = std::size_t(top - from) * width; i < std::size_t(bottom - from) * width; ++i) {
+        const auto showing = static_cast<QRgb>(strength[halo[i]] * (255 - qAlpha(pixels[i])) / 255);
+        pixels[i] += qPremultiply(showing << 24 | (glow.color & 0xFFFFFF));
+    }
 }
 
 }  // namespace
@@ -63,18 +90,18 @@ void transformColors(QImage& image, const ColorTransform& transform) {
 }
 
 void addGlow(QImage& image, const Glow& glow, int radius) {
-    const auto pixels = pixelsOf(image);
-    std::vector<int> halo(pixels.size());
-    std::ranges::transform(pixels, halo.begin(), [](QRgb pixel) { return qAlpha(pixel); });
-    for (int pass = 0; pass < 2; ++pass) {
-        halo = blurAndTurn(halo, image.width(), image.height(), radius / 2);
-        halo = blurAndTurn(halo, image.height(), image.width(), radius / 2);
+    const double pixels = double(image.width()) * image.height();
+    const bool alone = pixels < glowedAlone;
+    const double bandPixels = alone ? INT_MAX : std::max(pixels / (2 * sideBySide()), fewestGlowPixels);
+    // Taken first: a band reads rows of the next one, which may have its glow already.
+    std::vector<int> alphas(pixelsOf(image).size());
+    std::ranges::transform(pixelsOf(image), alphas.begin(), [](QRgb pixel) { return qAlpha(pixel); });
+    Jobs jobs;
+    for (const QRect& band : bandsOf(image.rect(), static_cast<int>(bandPixels))) {
+        jobs.emplace_back(
+            [&, band] { addGlowToRows(image, alphas, glow, radius / 2, band.top(), band.bottom() + 1); });
     }
-    const auto strength = channelTable(glow.strength, 0);
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        const auto showing = static_cast<QRgb>(strength[halo[i]] * (255 - qAlpha(pixels[i])) / 255);
-        pixels[i] += qPremultiply(showing << 24 | (glow.color & 0xFFFFFF));
-    }
+    alone ? runHere(jobs) : runSideBySide(jobs);
 }
 
 }  // namespace engine
