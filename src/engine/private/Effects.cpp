@@ -92,12 +92,12 @@ void transformColors(QImage& image, const ColorTransform& transform) {
 void addGlow(QImage& image, const Glow& glow, int radius) {
     const double pixels = double(image.width()) * image.height();
     const bool alone = pixels < glowedAlone;
-    const double bandPixels = alone ? INT_MAX : std::max(pixels / (2 * sideBySide()), fewestGlowPixels);
+    const int bandPixels = alone ? INT_MAX : bandPixelsFor(pixels, fewestGlowPixels);
     // Taken first: a band reads rows of the next one, which may have its glow already.
     std::vector<int> alphas(pixelsOf(image).size());
     std::ranges::transform(pixelsOf(image), alphas.begin(), [](QRgb pixel) { return qAlpha(pixel); });
     Jobs jobs;
-    for (const QRect& band : bandsOf(image.rect(), static_cast<int>(bandPixels))) {
+    for (const QRect& band : bandsOf(image.rect(), bandPixels)) {
         jobs.emplace_back(
             [&, band] { addGlowToRows(image, alphas, glow, radius / 2, band.top(), band.bottom() + 1); });
     }

@@ -39,4 +39,9 @@ std::vector<QRect> bandsOf(const QRect& area, int pixels) {
     return bands;
 }
 
+int bandPixelsFor(double pixels, double fewest) {
+    constexpr int bandsToACore = 2;
+    return static_cast<int>(std::max(pixels / (bandsToACore * sideBySide()), fewest));
+}
+
 }  // namespace engine

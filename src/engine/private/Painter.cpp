@@ -13,11 +13,6 @@ namespace {
 /// Fewer pixels than this are painted before other threads would have woken.
 constexpr double paintedAlone = 100000;
 constexpr double fewestBandPixels = 30000;
-constexpr int bandsToACore = 2;
-
-int bandPixelsFor(double pixels) {
-    return static_cast<int>(std::max(pixels / (bandsToACore * sideBySide()), fewestBandPixels));
-}
 
 void fill(QImage& image, const QRect& area, QColor color) {
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -129,7 +124,8 @@ void Painter::paint(const DrawList& items, QImage& image, std::span<const QRect>
     const double pixels =
         std::transform_reduce(areas.begin(), areas.end(), 0.0, std::plus{},
                               [](const QRect& area) { return area.width() * area.height(); });
-    const int bandPixels = pixels < paintedAlone ? std::numeric_limits<int>::max() : bandPixelsFor(pixels);
+    const int bandPixels =
+        pixels < paintedAlone ? std::numeric_limits<int>::max() : bandPixelsFor(pixels, fewestBandPixels);
     uchar* const bits = image.bits();
     Jobs onAnyThread;
     Jobs onThisThread;
