@@ -17,6 +17,8 @@ public:
     virtual Rect extent() const = 0;
     /// All that it may paint on.
     virtual Rect reach() const { return extent(); }
+    /// What it fills of its extent. A text field fills only the part that its letters stand on.
+    virtual Rect filled() const { return extent(); }
     virtual bool hasPaintAt(Point point) const { return extent().contains(point); }
     virtual void paint(Canvas& canvas) const = 0;
     /// Whether it may be painted on any thread, beside other paintings of itself.

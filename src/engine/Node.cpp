@@ -63,9 +63,18 @@ Rect Node::boxIn(const Node& space) const {
     return boxUnder(stageMatrix().then(space.stageMatrix().inverted()));
 }
 
+Rect Node::filledBox() const {
+    return boxUnder({}, &Content::filled);
+}
+
 Rect Node::boxUnder(const Matrix& matrix) const {
-    Rect box = content() ? matrix.map(content()->extent()) : Rect{matrix.tx, matrix.ty, 0, 0};
-    for (const auto& child : children_) box = box.united(child->boxUnder(child->pose_.matrix().then(matrix)));
+    return boxUnder(matrix, &Content::extent);
+}
+
+Rect Node::boxUnder(const Matrix& matrix, ContentBox part) const {
+    Rect box = content() ? matrix.map((content()->*part)()) : Rect{matrix.tx, matrix.ty, 0, 0};
+    for (const auto& child : children_)
+        box = box.united(child->boxUnder(child->pose_.matrix().then(matrix), part));
     if (crop) box = box.intersected(matrix.map(*crop));
     if (mask) box = box.intersected(matrix.map(mask->box()));
     return box;

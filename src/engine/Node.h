@@ -73,6 +73,8 @@ public:
     // Boxes and shape tests count hidden and transparent children.
     Rect localBox() const { return boxUnder({}); }
     Rect stageBox() const { return boxUnder(stageMatrix()); }
+    /// The same box, but of what is filled: of a text field only the part with letters on it.
+    Rect filledBox() const;
     Rect boxIn(const Node& space) const;
     bool boxMeets(const Node& other) const { return stageBox().meets(other.stageBox()); }
     bool shapeContains(Point onStage) const { return covers(fromStage(onStage)); }
@@ -151,7 +153,11 @@ private:
     friend class Runtime;
     friend class Stage;
 
+    /// One of the rectangles that a content tells of itself.
+    using ContentBox = Rect (Content::*)() const;
+
     Rect boxUnder(const Matrix& matrix) const;
+    Rect boxUnder(const Matrix& matrix, ContentBox part) const;
     bool covers(Point local) const;
     void setOnStage(bool onStage);
     std::shared_ptr<Node> detach();

@@ -35,6 +35,8 @@ Hit hitIn(Node& node, Point inParent, bool tellApart) {
         if (hit.paint && node.takesPointer) return {true, self};
     }
     if (!node.takesPointer || !node.content() || !node.content()->hasPaintAt(local)) return {};
+    // As a part of something larger, such as a button, a text field is only as wide as its words.
+    if (!tellApart && !node.content()->filled().contains(local)) return {};
     return {true, standsAlone(node) ? self : nullptr};
 }
 

@@ -116,6 +116,11 @@ Rect TextField::reach() const {
     return {0, -headroom, width_, height_ + headroom};
 }
 
+Rect TextField::filled() const {
+    const Rect letters = layout_->linesBox();
+    return Rect{letters.x + gutter, letters.y + gutter, letters.width, letters.height}.intersected(reach());
+}
+
 void TextField::paint(Canvas& canvas) const {
     QPainter& painter = canvas.painter();
     painter.setClipRect(toQt(reach()), Qt::IntersectClip);

@@ -57,6 +57,7 @@ public:
 
     Rect extent() const override { return {0, 0, width_, height_}; }
     Rect reach() const override;
+    Rect filled() const override;
     void paint(Canvas& canvas) const override;
     /// Text lays itself out when first painted, and each thread would load the fonts again.
     bool paintsOnAnyThread() const override { return false; }

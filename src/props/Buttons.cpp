@@ -22,8 +22,9 @@ public:
         look_.name = "look";
         handCursor = true;
         childrenTakePointer = false;
-        // The look shrinks under the finger; the place that takes the release must not.
-        add(zone(look_.localBox()).create());
+        // The look shrinks under the finger; the place that takes the release must not. It covers what the
+        // look fills, and not the empty part of a text box, which may be far wider than the words.
+        add(zone(look_.filledBox()).create());
         stage().on(events::frame, *this, &Button::followFinger);
     }
 

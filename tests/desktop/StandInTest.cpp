@@ -3,6 +3,7 @@
 #include "ads/AdId.h"
 #include "ads/RateBoxExample.h"
 #include "players/Player.h"
+#include "support/Words.h"
 
 namespace desktop {
 namespace {
@@ -31,6 +32,18 @@ TEST_F(StandIns, TheRatingPromptCountsAndRemembersTheAnswer) {
     EXPECT_TRUE(answerLongAgo("standin.standin_later"));
     EXPECT_FALSE(answerLongAgo("standin.standin_never"));
     EXPECT_FALSE(answerLongAgo("standin.standin_rate"));
+}
+
+TEST_F(StandIns, EachAnswerIsChosenByAPressOnItsOwnWordsAndStoredAsPressed) {
+    ads::RateBoxExample prompt;
+    for (const auto& [button, choice] : {std::pair{"standin.standin_rate", "rate"},
+                                         {"standin.standin_later", "later"},
+                                         {"standin.standin_never", "never"}}) {
+        prompt.showRatingDialog();
+        game.tap(support::middleOfWords(game.node(button)));
+        EXPECT_FALSE(game.shown("standin")) << button;
+        EXPECT_EQ(stores.get("standin_rating", "choice"), choice) << button;
+    }
 }
 
 TEST_F(StandIns, TheIdentifierIsMadeOnceAndBackClosesTheCardNotTheGame) {

@@ -45,6 +45,24 @@ TEST_F(InputTest, TheSwitchesDecideWhoTakesThePointer) {
     }
 }
 
+TEST_F(InputTest, ATextFieldIsPressedOverItsBoxAloneButOnlyOnItsWordsAsAPart) {
+    Timeline label;
+    label.add("words", textField(600, 60, {.size = 30, .align = Align::Center}, "Hi"));
+    Node& holder = game.stage().emplace<Clip>(label);
+    holder.name = "label";
+    holder.setPosition({340, 600});
+    const Point beside{360, 630};
+    const Point onTheWords{640, 630};
+    EXPECT_EQ(at(beside.x, beside.y), "label.words");
+    EXPECT_EQ(holder.stageBox().width, 600);
+
+    holder.childrenTakePointer = false;
+    EXPECT_EQ(at(beside.x, beside.y), "root.floor");
+    EXPECT_EQ(at(onTheWords.x, onTheWords.y), "label");
+    const Rect filled = holder.filledBox();
+    EXPECT_TRUE(filled.contains(onTheWords - Point{340, 600}) && filled.width < 60) << filled.width;
+}
+
 TEST_F(InputTest, APictureIsHitOnItsPaintButBoxedWholeAndHiddenThingsKeepTheirShape) {
     Node& egg = game.node("root.egg");
     const Rect box = egg.stageBox();

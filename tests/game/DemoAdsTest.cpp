@@ -4,6 +4,7 @@
 #include "Places.h"
 #include "engine/Text.h"
 #include "engine/TextField.h"
+#include "support/Words.h"
 
 namespace game {
 namespace {
@@ -27,7 +28,9 @@ protected:
         child.playUntil([&] { return player.shown("standin"); });
         const std::string here = place();
         if (player.shown("standin.standin_later")) {
-            player.tap("standin.standin_later");
+            player.waitUntilPressable("standin.standin_later");
+            player.tap(support::middleOfWords(player.node("standin.standin_later")));
+            EXPECT_EQ(player.platform().stores.get("standin_rating", "choice"), "later") << here;
             return "rating at " + here;
         }
         const std::string network = says("first network") ? "first" : "second";

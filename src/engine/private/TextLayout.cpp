@@ -126,6 +126,18 @@ double TextField::Layout::widestLine() const {
     return widest;
 }
 
+Rect TextField::Layout::linesBox() const {
+    Rect box;
+    for (QTextBlock block = begin(); block.isValid(); block = block.next()) {
+        const QPointF corner = documentLayout()->blockBoundingRect(block).topLeft();
+        for (int line = 0; line < block.layout()->lineCount(); ++line) {
+            const QRectF letters = block.layout()->lineAt(line).naturalTextRect().translated(corner);
+            box = box.united({letters.x(), letters.y(), letters.width(), letters.height()});
+        }
+    }
+    return box;
+}
+
 bool TextField::Layout::drawsEveryCharacter() const {
     for (QTextBlock block = begin(); block.isValid(); block = block.next()) {
         documentLayout()->blockBoundingRect(block);  // lays the block out

@@ -20,6 +20,8 @@ public:
 
     int positionOf(std::size_t byteOffset) const;
     double widestLine() const;
+    /// Around the letters of every line.
+    Rect linesBox() const;
     bool drawsEveryCharacter() const;
     Rect characterBox(int position) const;
 
