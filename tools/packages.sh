@@ -2,7 +2,7 @@
 
 play_packages=(
     g++ cmake ninja-build pkgconf
-    qt6-base-dev qt6-svg-dev qt6-qpa-plugins libsdl2-mixer-dev nlohmann-json3-dev libcpp-httplib-dev
+    qt6-base-dev qt6-svg-dev qt6-qpa-plugins libsdl2-mixer-dev libpng-dev nlohmann-json3-dev libcpp-httplib-dev
     fonts-comfortaa fonts-noto-core fonts-noto-cjk iso-flags-svg ca-certificates
 )
 

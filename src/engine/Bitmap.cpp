@@ -1,7 +1,11 @@
 #include "engine/Bitmap.h"
 
 #include <QImageReader>
+#include <QSysInfo>
 
+#include <png.h>
+
+#include "engine/Runtime.h"
 #include "engine/private/Canvas.h"
 #include "engine/private/Effects.h"
 #include "engine/private/Encode.h"
@@ -12,6 +16,41 @@ namespace engine {
 namespace {
 
 constexpr int longestDecodedSide = 2048;
+
+/// Qt's own reader lets the PNG library print what it finds wrong on standard error. Its simple reader keeps
+/// that to itself, so that it can go to the debug log.
+std::optional<QImage> readPng(std::string_view bytes) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    const auto damaged = [&png] {
+        log(std::string("libpng error: ") + png.message);
+        png_image_free(&png);
+        return std::nullopt;
+    };
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return damaged();
+    if (std::max(png.width, png.height) > longestDecodedSide) {
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    // The pixels of QImage's ARGB32 are words in the machine's byte order.
+    png.format = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    QImage image(static_cast<int>(png.width), static_cast<int>(png.height), QImage::Format_ARGB32);
+    if (!png_image_finish_read(&png, nullptr, image.bits(), static_cast<png_int_32>(image.bytesPerLine()),
+                               nullptr))
+        return damaged();
+    return image;
+}
+
+std::optional<QImage> readJpeg(std::string_view bytes) {
+    QBuffer file;
+    file.setData(bytes.data(), static_cast<int>(bytes.size()));
+    QImageReader reader(&file, "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    const QSize size = reader.size();
+    if (size.isEmpty() || std::max(size.width(), size.height()) > longestDecodedSide) return std::nullopt;
+    QImage image = reader.read();
+    return image.isNull() ? std::nullopt : std::optional(std::move(image));
+}
 
 }  // namespace
 
@@ -27,18 +66,11 @@ Bitmap::Bitmap(int width, int height, Color fill) {
 
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
     // Naming the format keeps bytes from outside away from every other decoder that is installed.
-    const bool png = bytes.starts_with("\x89PNG");
-    if (!png && !bytes.starts_with("\xFF\xD8")) return std::nullopt;
-    QBuffer file;
-    file.setData(bytes.data(), static_cast<int>(bytes.size()));
-    QImageReader reader(&file, png ? "png" : "jpeg");
-    reader.setAutoDetectImageFormat(false);
-    const QSize size = reader.size();
-    if (size.isEmpty() || std::max(size.width(), size.height()) > longestDecodedSide) return std::nullopt;
-
-    const QImage image = reader.read();
-    if (image.isNull()) return std::nullopt;
-    return Bitmap(std::make_shared<Pixels>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
+    const std::optional<QImage> image = bytes.starts_with("\x89PNG")    ? readPng(bytes)
+                                        : bytes.starts_with("\xFF\xD8") ? readJpeg(bytes)
+                                                                        : std::nullopt;
+    if (!image) return std::nullopt;
+    return Bitmap(std::make_shared<Pixels>(image->convertToFormat(QImage::Format_ARGB32_Premultiplied)));
 }
 
 std::string Bitmap::toPng() const {

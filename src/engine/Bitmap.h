@@ -23,7 +23,8 @@ public:
     /// An opaque bitmap.
     Bitmap(int width, int height, Color fill);
 
-    /// Nothing for bytes that are no PNG or JPEG file, or one of unreasonable size.
+    /// Nothing for bytes that are no PNG or JPEG file, or one of unreasonable size. What is wrong with a
+    /// damaged file goes to the running game's debug log.
     static std::optional<Bitmap> decode(std::string_view bytes);
     std::string toPng() const;
     std::string toJpeg(int quality) const;

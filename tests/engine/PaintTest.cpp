@@ -167,17 +167,26 @@ TEST(Bitmaps, TheDifferenceOfTwoSolidShapesShowsWhereTheyOverlap) {
     EXPECT_EQ(bitmap.boundsOf(0xFF00FFFF), (Rect{20, 10, 10, 10}));
 }
 
-TEST(Bitmaps, OnlyWholePngAndJpegFilesOfSaneSizeDecode) {
-    headless::startQt();
+TEST(Bitmaps, OnlyWholePngAndJpegFilesOfSaneSizeDecodeAndDamageGoesToTheLog) {
+    players::Player game;
     const Bitmap red(8, 6, 0xFF0000);
     EXPECT_EQ(Bitmap::decode(red.toPng()).value().pixel(3, 3), 0xFFFF0000);
     EXPECT_EQ(Bitmap::decode(red.toJpeg(100)).value().height(), 6);
 
+    std::string flipped = red.toPng();
+    flipped[flipped.find("IDAT") + 6] ^= 0x55;
+    testing::internal::CaptureStderr();
     for (const std::string& bad :
-         {std::string(), red.toPng().substr(0, 40), std::string(*asset("art/" + egg.path + ".svg")),
+         {std::string(), red.toPng().substr(0, 40), flipped, std::string(*asset("art/" + egg.path + ".svg")),
           Bitmap(5000, 1, 0).toPng()}) {
         EXPECT_FALSE(Bitmap::decode(bad));
     }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    const auto complaints =
+        std::ranges::count_if(game.happenings(), [](const headless::Happening& happening) {
+            return happening.kind == "log" && happening.what.starts_with("libpng error: ");
+        });
+    EXPECT_EQ(complaints, 2) << "one for each damaged file";
 }
 
 // Large pictures are rendered in strips side by side. Where one strip meets the next, nothing may show.

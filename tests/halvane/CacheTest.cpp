@@ -128,7 +128,10 @@ TEST_F(Cache, DamagedFilesCostTheirEntryAndAreMendedFromTheService) {
     fill();
     put("10/1/ico.ibm", "\x89PNG but no more");
     put("20/2/info.jsn", *engine::toLengthPrefixed("{\"campaign_id\":"));
+    internal::CaptureStderr();
     startOffline();
+    EXPECT_EQ(internal::GetCapturedStderr(), "") << "what the decoder says goes to the debug log";
+    EXPECT_THAT(happened("log"), Contains(StartsWith("libpng error: ")));
     EXPECT_THAT(titles(), ElementsAre("Game 1", "Game 3"));
     EXPECT_TRUE(!hasIcon(0) && hasIcon(1));
     waitForIcons(1);
