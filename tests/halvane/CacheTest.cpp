@@ -176,6 +176,21 @@ TEST_F(Cache, WithNowhereToWriteOnlyTheCacheIsLost) {
     EXPECT_FALSE(listOpen());
 }
 
+TEST_F(Cache, WithoutAPublisherTheListThatAnEarlierRunLeftOpensWithItsStoreLinks) {
+    fill();
+    publisherUrl.clear();
+    relaunch();
+    const std::size_t before = server.requests().size();
+    start();
+    openList();
+    EXPECT_THAT(titles(), ElementsAre("Game 1", "Game 2", "Game 3"));
+    EXPECT_TRUE(hasIcon(0));
+    player->tap(row(0));
+    EXPECT_THAT(happened("open"), ElementsAre("market://details?id=game1"));
+    settle();
+    EXPECT_EQ(server.requests().size(), before) << "nothing leaves the machine";
+}
+
 TEST_F(Cache, IconsComeOnlyOverHttpAndNeverWithoutAPublisher) {
     fill();
     const std::string localFile =
