@@ -81,15 +81,27 @@ protected:
         });
     }
 
+    static void reachMenu(players::GamePlayer& player) {
+        player.start();
+        player.tap("root.title_mc.btnPlay");
+        // With the stand-ins on, an ad comes first.
+        player.waitUntil("the menu or an ad", [&] {
+            return player.shown("standin") || player.clip("root").currentLabel() == "level_select";
+        });
+        if (player.shown("standin")) player.tap("standin.standin_close");
+        player.waitForLabel("level_select");
+    }
+
     static void reachEndScreen(players::GamePlayer& player, int mode) {
-        player.startAtMenu();
+        reachMenu(player);
         player.tap("root.lev" + std::to_string(mode));
         const bool layerCake = mode == 2;
         player.runtime().run([&] { shell::game().gotoAndStop(layerCake ? 30 : 56); });
         player.tick(90);
         player.runtime().run(
             [&] { shell::game().showEndScreen(layerCake ? recipes::Recipe::A : recipes::Recipe::B); });
-        player.waitUntilPressable("root.play_again_btn");
+        player.waitUntil("the end screen or an ad over it",
+                         [&] { return player.pressable("root.play_again_btn") || player.shown("standin"); });
     }
 
     /// The consent popups as the local server describes them, each opened by the description's own command.
@@ -128,18 +140,22 @@ TEST_F(Buttons, TakePressesOnTheirWordsAndNeverBesideWhatTheyDraw) {
     const headless::Options demo{.demoAds = true};
     std::vector<Screen> screens{
         {"play page",
-         [](auto& player) { player.start(), player.waitUntilPressable("root.title_mc.btnPlay"); }, "root"},
+         [](auto& player) {
+             player.start();
+             player.waitUntilPressable("root.title_mc.btnPlay");
+         },
+         "root"},
         {"layer cake's end screen", [](auto& player) { reachEndScreen(player, 2); }, "root"},
         {"marble cake's end screen", [](auto& player) { reachEndScreen(player, 3); }, "root"},
         {"exit dialog",
          [](auto& player) {
-             player.startAtMenu();
+             reachMenu(player);
              player.runtime().key(Key::Back);
          },
          "leaveui.leave_ui"},
         {"resume overlay",
          [](auto& player) {
-             player.startAtMenu();
+             reachMenu(player);
              player.runtime().notify(events::deactivate);
              player.runtime().notify(events::activate);
          },
@@ -159,7 +175,7 @@ TEST_F(Buttons, TakePressesOnTheirWordsAndNeverBesideWhatTheyDraw) {
          },
          "root.main"},
         {"gear's menu",
-         [this](auto& player) {
+         [](auto& player) {
              awaitPopup(player);
              player.runtime().run([] { privacy::CtrlEU::INS().parseCmdList("btnMainConsent=1;"); });
              player.tap("root.ctrlEU.curPopUp.agebtns20_age.mc.b15");
@@ -169,10 +185,16 @@ TEST_F(Buttons, TakePressesOnTheirWordsAndNeverBesideWhatTheyDraw) {
              player.waitUntilPressable("root.settings_mc.settings.menu.btnCns.btnMainConsent");
          },
          "root.settings_mc.settings.menu", served()},
-        {"ad card",
+        {"first network's card",
          [](auto& player) {
              player.start();
              player.tap("root.title_mc.btnPlay");
+             player.waitUntilPressable("standin.standin_close");
+         },
+         "standin", demo},
+        {"second network's card",
+         [](auto& player) {
+             reachEndScreen(player, 3);
              player.waitUntilPressable("standin.standin_close");
          },
          "standin", demo},
