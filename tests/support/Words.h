@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
 #include "engine/TextField.h"
 
 namespace support {
